@@ -1,0 +1,51 @@
+#pragma once
+// Where a frame's elapsed time comes from: the real clock in a window, a fixed step in
+// headless runs so that they repeat exactly.
+
+#include <algorithm>
+#include <chrono>
+
+namespace engine {
+
+class FrameClock {
+public:
+    virtual ~FrameClock() = default;
+    // Seconds since the previous call (the first call gives 0).
+    virtual float NextDelta() = 0;
+};
+
+class FixedStepClock final : public FrameClock {
+public:
+    explicit FixedStepClock(float stepSeconds = 1.0f / 60.0f) : _step(stepSeconds) {}
+    float NextDelta() override { return _step; }
+    float step() const { return _step; }
+
+private:
+    float _step;
+};
+
+class RealFrameClock final : public FrameClock {
+public:
+    // A frame after a long wait for input counts at most this long, so waits in seconds do
+    // not jump ahead when the window was idle or the machine slept.
+    static constexpr float MAX_DELTA = 0.1f;
+
+    float NextDelta() override
+    {
+        const auto now = std::chrono::steady_clock::now();
+        float d = 0.0f;
+        if (_started) d = std::chrono::duration<float>(now - _last).count();
+        _started = true;
+        _last = now;
+        return std::clamp(d, 0.0f, MAX_DELTA);
+    }
+
+    // Forget the time spent idle (call after waking from a wait for input).
+    void Reset() { _started = false; }
+
+private:
+    std::chrono::steady_clock::time_point _last;
+    bool _started = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/Sequence.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+struct SequenceHandle::Entry {
+    Sequence::Handle handle;
+    const void* owner = nullptr;
+    bool stopped = false;
+    bool executing = false;
+};
+
+void Sequence::promise_type::unhandled_exception()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error("Sequence: stopped by exception: {}", e.what());
+    } catch (...) {
+        Log::Error("Sequence: stopped by unknown exception");
+    }
+}
+
+std::suspend_always Sequence::promise_type::await_transform(NextFrame)
+{
+    wait = WaitKind::Frame;
+    waitFrame = runner->currentFrame();
+    return {};
+}
+
+std::suspend_always Sequence::promise_type::await_transform(WaitSeconds w)
+{
+    wait = WaitKind::Seconds;
+    secondsLeft = w.seconds;
+    waitFrame = runner->currentFrame();
+    return {};
+}
+
+std::suspend_always Sequence::promise_type::await_transform(WaitUntil w)
+{
+    wait = WaitKind::Until;
+    condition = std::move(w.condition);
+    waitFrame = runner->currentFrame();
+    return {};
+}
+
+Sequence& Sequence::operator=(Sequence&& o) noexcept
+{
+    if (this != &o) {
+        if (_handle) _handle.destroy();
+        _handle = std::exchange(o._handle, {});
+    }
+    return *this;
+}
+
+Sequence::~Sequence()
+{
+    if (_handle) _handle.destroy();
+}
+
+void SequenceHandle::Stop()
+{
+    auto e = _entry.lock();
+    if (!e || e->stopped) return;
+    e->stopped = true;
+    // Stopping itself from inside: the frame is destroyed once it has suspended.
+    if (!e->executing) SequenceRunner::Finish(*e);
+}
+
+bool SequenceHandle::Running() const
+{
+    auto e = _entry.lock();
+    return e && !e->stopped && e->handle;
+}
+
+SequenceRunner::~SequenceRunner() { StopAll(); }
+
+SequenceHandle SequenceRunner::Start(Sequence sequence, const void* owner)
+{
+    auto e = std::make_shared<SequenceHandle::Entry>();
+    e->handle = sequence.Release();
+    e->owner = owner;
+    if (!e->handle) return {};
+    e->handle.promise().runner = this;
+    _entries.push_back(e);
+    Resume(e);
+    return SequenceHandle(e);
+}
+
+void SequenceRunner::Resume(const std::shared_ptr<SequenceHandle::Entry>& e)
+{
+    e->handle.promise().wait = Sequence::WaitKind::None;
+    e->executing = true;
+    e->handle.resume();
+    e->executing = false;
+    if (e->stopped || e->handle.done()) {
+        e->stopped = true;
+        Finish(*e);
+    }
+}
+
+void SequenceRunner::Finish(SequenceHandle::Entry& e)
+{
+    if (e.handle) {
+        auto h = std::exchange(e.handle, {});
+        h.destroy();
+    }
+}
+
+void SequenceRunner::Tick(float deltaSeconds)
+{
+    // Sequences started or stopped while resuming others change the list: walk a copy.
+    const auto snapshot = _entries;
+    for (const auto& e : snapshot) {
+        if (e->stopped || !e->handle) continue;
+        auto& p = e->handle.promise();
+        if (p.waitFrame >= _frame) continue;
+        bool ready = false;
+        switch (p.wait) {
+        case Sequence::WaitKind::None:
+        case Sequence::WaitKind::Frame: ready = true; break;
+        case Sequence::WaitKind::Seconds:
+            p.secondsLeft -= deltaSeconds;
+            ready = p.secondsLeft <= 0.0f;
+            break;
+        case Sequence::WaitKind::Until: ready = !p.condition || p.condition(); break;
+        }
+        if (ready && !e->stopped) Resume(e);
+    }
+    std::erase_if(_entries, [](const auto& e) { return e->stopped || !e->handle; });
+}
+
+void SequenceRunner::StopAll(const void* owner)
+{
+    for (auto& e : _entries) {
+        if (e->owner == owner) SequenceHandle(e).Stop();
+    }
+    std::erase_if(_entries, [](const auto& e) { return !e->executing && (e->stopped || !e->handle); });
+}
+
+void SequenceRunner::StopAll()
+{
+    for (auto& e : _entries) SequenceHandle(e).Stop();
+    std::erase_if(_entries, [](const auto& e) { return !e->executing; });
+}
+
+std::size_t SequenceRunner::RunningCount() const
+{
+    return static_cast<std::size_t>(std::count_if(
+        _entries.begin(), _entries.end(), [](const auto& e) { return !e->stopped && e->handle; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// The platform services a scene's components reach through their scene. The app owns them;
+// tests build a scene on their own instances (a fixed random sequence, a fixed clock, a
+// store in a temporary folder).
+
+namespace engine {
+
+class RandomSource;
+class WallClock;
+class PreferenceStore;
+class ResourceLookup;
+
+struct Services {
+    RandomSource* random = nullptr;
+    WallClock* clock = nullptr;
+    PreferenceStore* prefs = nullptr;
+    ResourceLookup* resources = nullptr;
+};
+
+}  // namespace engine

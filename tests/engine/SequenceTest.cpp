@@ -1,0 +1,160 @@
+#include "engine/Sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// Drives a runner the way the scene does: one frame = BeginFrame, (updates), Tick.
+struct FrameDriver {
+    SequenceRunner runner;
+    std::uint64_t frame = 0;
+    void Frame(float dt = 0.1f)
+    {
+        runner.BeginFrame(++frame);
+        runner.Tick(dt);
+    }
+};
+
+Sequence Record(std::vector<std::string>& log, std::string name)
+{
+    log.push_back(name + ":start");
+    co_await NextFrame{};
+    log.push_back(name + ":frame");
+    co_await WaitSeconds{0.25f};
+    log.push_back(name + ":seconds");
+}
+
+}  // namespace
+
+TEST(Sequence, RunsToFirstWaitAtStartThenOneStepPerFrame)
+{
+    FrameDriver d;
+    std::vector<std::string> log;
+    d.runner.BeginFrame(++d.frame);
+    auto h = d.runner.Start(Record(log, "a"));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:start"}));
+    d.runner.Tick(0.1f);  // the frame it started in: no resume yet
+    EXPECT_EQ(log.size(), 1u);
+    d.Frame();
+    EXPECT_EQ(log.back(), "a:frame");
+    d.Frame();  // 0.1 of 0.25
+    d.Frame();  // 0.2
+    EXPECT_EQ(log.back(), "a:frame");
+    d.Frame();  // 0.3 >= 0.25
+    EXPECT_EQ(log.back(), "a:seconds");
+    EXPECT_FALSE(h.Running());
+    EXPECT_EQ(d.runner.RunningCount(), 0u);
+}
+
+TEST(Sequence, WaitUntilChecksOncePerFrame)
+{
+    FrameDriver d;
+    bool open = false;
+    int checks = 0;
+    bool done = false;
+    auto body = [&]() -> Sequence {
+        co_await WaitUntil{[&] {
+            ++checks;
+            return open;
+        }};
+        done = true;
+    };
+    d.runner.Start(body());
+    d.Frame();
+    d.Frame();
+    EXPECT_FALSE(done);
+    open = true;
+    d.Frame();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(checks, 3);
+}
+
+TEST(Sequence, StoppedByHandleNeverResumes)
+{
+    FrameDriver d;
+    std::vector<std::string> log;
+    auto h = d.runner.Start(Record(log, "a"));
+    h.Stop();
+    EXPECT_FALSE(h.Running());
+    for (int i = 0; i < 10; ++i) d.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:start"}));
+    h.Stop();  // twice is harmless
+}
+
+TEST(Sequence, StoppingAnotherFromInsideASequence)
+{
+    FrameDriver d;
+    std::vector<std::string> log;
+    SequenceHandle victim;
+    auto killer = [&]() -> Sequence {
+        co_await NextFrame{};
+        victim.Stop();
+        log.push_back("k:stopped");
+    };
+    // The killer runs first in the frame, so the victim, due in the same frame, must be skipped.
+    d.runner.Start(killer());
+    victim = d.runner.Start(Record(log, "v"));
+    for (int i = 0; i < 5; ++i) d.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"v:start", "k:stopped"}));
+    EXPECT_FALSE(victim.Running());
+}
+
+TEST(Sequence, StoppingItselfFromInside)
+{
+    FrameDriver d;
+    SequenceHandle self;
+    int steps = 0;
+    auto body = [&]() -> Sequence {
+        for (;;) {
+            ++steps;
+            if (steps == 3) self.Stop();
+            co_await NextFrame{};
+        }
+    };
+    self = d.runner.Start(body());
+    for (int i = 0; i < 10; ++i) d.Frame();
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(d.runner.RunningCount(), 0u);
+}
+
+TEST(Sequence, StopAllByOwnerLeavesOthersRunning)
+{
+    FrameDriver d;
+    int a = 0, b = 0;
+    auto loop = [](int& counter) -> Sequence {
+        for (;;) {
+            ++counter;
+            co_await NextFrame{};
+        }
+    };
+    int ownerA = 0, ownerB = 0;
+    d.runner.Start(loop(a), &ownerA);
+    d.runner.Start(loop(b), &ownerB);
+    d.Frame();
+    d.runner.StopAll(&ownerA);
+    d.Frame();
+    d.Frame();
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 4);
+}
+
+TEST(Sequence, SequenceStartedFromInsideAnotherRunsAtOnce)
+{
+    FrameDriver d;
+    std::vector<std::string> log;
+    auto outer = [&]() -> Sequence {
+        log.push_back("outer");
+        d.runner.Start(Record(log, "inner"));
+        log.push_back("outer:after");
+        co_return;
+    };
+    d.runner.Start(outer());
+    EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner:start", "outer:after"}));
+    d.Frame();
+    EXPECT_EQ(log.back(), "inner:frame");
+}
