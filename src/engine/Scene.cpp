@@ -34,6 +34,22 @@ GameObject& Scene::CreateObject(std::string name)
     return *_objects.back();
 }
 
+void Scene::Instantiate(const Builder& build)
+{
+    if (_loading) {
+        build(*this);  // part of a load, which awakens everything at its end
+        return;
+    }
+    const std::size_t first = _objects.size();
+    _loading = true;
+    build(*this);
+    _loading = false;
+    for (std::size_t i = first; i < _objects.size(); ++i) {
+        GameObject& o = *_objects[i];
+        for (std::size_t j = 0; j < o._components.size(); ++j) Awaken(*o._components[j]);
+    }
+}
+
 GameObject* Scene::Find(std::string_view name) const
 {
     for (const auto& o : _objects) {

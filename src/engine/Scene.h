@@ -35,6 +35,9 @@ public:
     std::uint64_t loadCount() const { return _loadCount; }
 
     GameObject& CreateObject(std::string name);
+    // Builds objects while the scene runs (a row template's copy) the way a load does: the
+    // components they get awaken only once all of them exist.
+    void Instantiate(const Builder& build);
     GameObject* Find(std::string_view name) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
 

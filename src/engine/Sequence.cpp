@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/Log.h"
 
@@ -152,6 +153,22 @@ std::size_t SequenceRunner::RunningCount() const
 {
     return static_cast<std::size_t>(std::count_if(
         _entries.begin(), _entries.end(), [](const auto& e) { return !e->stopped && e->handle; }));
+}
+
+float SequenceRunner::SecondsUntilDue() const
+{
+    float due = std::numeric_limits<float>::infinity();
+    for (const auto& e : _entries) {
+        if (e->stopped || !e->handle) continue;
+        const auto& p = e->handle.promise();
+        switch (p.wait) {
+        case Sequence::WaitKind::None:
+        case Sequence::WaitKind::Frame: return 0.0f;
+        case Sequence::WaitKind::Seconds: due = std::min(due, std::max(p.secondsLeft, 0.0f)); break;
+        case Sequence::WaitKind::Until: break;
+        }
+    }
+    return due;
 }
 
 }  // namespace engine

@@ -90,6 +90,11 @@ public:
     void StopAll(const void* owner);
     void StopAll();
     std::size_t RunningCount() const;
+    // Seconds until some sequence wants to run without anything else happening: 0 when one
+    // waits for a frame, the shortest wait in seconds otherwise, infinity when all wait for
+    // conditions (those change only when something else runs) or none runs. The frame loop
+    // sleeps on input that long.
+    float SecondsUntilDue() const;
 
     std::uint64_t currentFrame() const { return _frame; }
 

@@ -1,0 +1,41 @@
+#pragma once
+// Text helpers for content tables and display. Text is UTF-8; "white space" is Unicode
+// white space, because the tables are written in Chinese (U+3000 included). Numbers are
+// read and written independently of the C++ locale.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::text {
+
+// Strips Unicode white space at both ends; bytes that are not valid UTF-8 are kept.
+std::string_view Trim(std::string_view s);
+
+// Every piece, empty ones included: "a,,b," gives "a", "", "b", "".
+std::vector<std::string_view> Split(std::string_view s, char sep);
+
+// Decimal with an optional sign; the whole text must be the number (trim first).
+// Empty text and values outside int32 fail.
+std::optional<std::int32_t> ParseInt(std::string_view s);
+
+// Decimal point, optional sign and exponent; the whole text must be the number. Only
+// finite values within float range succeed ("nan", "inf", "1e39" and "1e-50" fail).
+std::optional<float> ParseFloat(std::string_view s);
+
+// Thousands grouped with commas, no decimals: "1,234,567", "-1,234", "0".
+std::string FormatMoney(std::int64_t amount);
+
+// Halves to even; clamped to the int64 range, NaN gives 0.
+std::int64_t RoundHalfEven(double value);
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view s);
+
+// Makes untrusted text safe for a log line: control bytes, quotes, backslashes and (in
+// text that is not valid UTF-8) bytes above 0x7F become C-style escapes.
+std::string EscapeForLog(std::string_view s);
+
+}  // namespace engine::text
