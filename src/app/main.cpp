@@ -1,12 +1,36 @@
+// rookie-designer: the game, in a window or headless.
+
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "app/GameHost.h"
+#include "app/HeadlessFrontEnd.h"
+#include "app/Options.h"
+#include "app/WindowFrontEnd.h"
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    const app::ParsedOptions parsed = app::ParseOptions(argc, argv, RD_DEFAULT_CONTENT_DIR);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "rookie-designer: %s\n(rookie-designer --help lists the options)\n", parsed.error.c_str());
+        return 2;
+    }
+    const app::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
         std::printf("rookie-designer %s\n", RD_VERSION);
         return 0;
     }
-    std::printf("usage: rookie-designer [--help] [--version]\n");
-    return 0;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.content, ec)) {
+        std::fprintf(stderr, "rookie-designer: the content folder \"%s\" does not exist (see --content)\n",
+                     options.content.string().c_str());
+        return 2;
+    }
+    app::GameHost host(options);
+    return options.headless ? app::HeadlessFrontEnd::Run(host, options) : app::WindowFrontEnd::Run(host, options);
 }

@@ -1,13 +1,17 @@
 #pragma once
 // Controller of a run: the run's state and the run-wide values that belong to no other
 // manager (monthly salary and review counters, the player's site, the romance ending, the
-// run's start time).
+// run's start time). It starts, continues, saves and ends runs, relays events between the
+// scheduler and the screen, and runs the day loop with the monthly pay day.
 
 #include <cstdint>
 #include <string>
 
 #include "core/GameState.h"
+#include "data/EventData.h"
+#include "data/SaveData.h"
 #include "engine/Component.h"
+#include "engine/Signal.h"
 
 namespace game {
 
@@ -16,10 +20,19 @@ class StatManager;
 class EventManager;
 class AchievementManager;
 class SaveManager;
+class GameScreen;
 
 class GameManager : public engine::Component {
 public:
     inline static const std::string START_SITE = "在家";
+    inline static const std::string NEW_GAME_WEATHER = "晴天";
+    inline static const std::string LOVE_DEFAULT = "LoveDefault";
+    // Set in the store while the scene reloads for a new game that replaces a save whose
+    // character was already dead; the fresh controller takes it at scene start.
+    inline static const std::string RESTART_AFTER_RELOAD_KEY = "game_restart_after_reload";
+    static constexpr int DAY_START_HOUR = 8;
+    static constexpr int DAY_START_MINUTE = 0;
+    static constexpr int PAY_DAY_OF_MONTH = 2;
 
     GameState CurrentState() const { return _currentState; }
     int MonthlySalary() const { return _monthlySalary; }
@@ -42,13 +55,52 @@ public:
     void SetLoveEndingId(std::string id) { _loveEndingId = std::move(id); }
     void SetSettlementDoneToday(bool v) { _settlementDoneToday = v; }
 
+    bool HasSave() const;
+    void DeleteSave();
+    void StartNewGame();
+    void ContinueGame();
+    SaveData CaptureSaveData() const;
+    void OnChoiceYes(const EventPtr& currentEvent);
+    void OnChoiceNo(const EventPtr& currentEvent);
+    void OnOffWorkConfirmed();
+    void StartNextDay();
+    void Resign();
+    static std::string GetResignEndingId(int days);
+    void SetLoveEnding(const std::string& endingId);
+    void TriggerGameOver(const std::string& reason);
+    void UnlockAchievement(const std::string& endingId);
+
     TimeManager* timeManager = nullptr;
     StatManager* statManager = nullptr;
     EventManager* eventManager = nullptr;
     AchievementManager* achManager = nullptr;
     SaveManager* saveManager = nullptr;
+    GameScreen* gameUI = nullptr;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
+    void DoSave();
+    void OnEventReady(const EventPtr& evt);
+    void OnDayComplete();
+    void OnStatCritical(const std::string& statName);
+    std::string MapGameOverReason(const std::string& reason) const;
+    static std::string GetFiredEndingId(int days);
+    void OnChoice(const EventPtr& currentEvent, bool isYes);
+    bool HasDeadCharacter() const;
+    void RestartAfterReload();
+    engine::Sequence StartNewGameWithNotice();
+    std::int64_t NowTicks() const;
+
+    // Pay day and the daily performance evaluation (GameManagerPayDay.cpp).
+    void ProcessSalaryDay();
+    EventPtr CreateSalaryEvent(const std::string& grade, const std::string& detail, int perf, int pay, int bonus,
+                               int total) const;
+    void EvaluateDayPerformance();
+
     GameState _currentState = GameState::InMenu;
     std::string currentEventId;
     int _monthlySalary = 8000;
@@ -60,6 +112,7 @@ private:
     std::string _loveEndingId;
     bool _settlementDoneToday = false;
     std::int64_t _gameStartTimeTicks = 0;
+    engine::ConnectionList _connections;
 };
 
 }  // namespace game

@@ -39,9 +39,14 @@ std::optional<std::string> ResourceLookup::ReadText(std::string_view relativePat
     if (!Accept(relativePath)) return std::nullopt;
     const auto p = RegularFile(relativePath);
     if (!p) return std::nullopt;
-    std::ifstream in(*p, std::ios::binary);
+    std::ifstream in(*p, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return std::nullopt;
+    return text;
 }
 
 std::optional<std::filesystem::path> ResourceLookup::FindPicture(std::string_view name) const

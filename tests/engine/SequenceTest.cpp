@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -157,4 +158,25 @@ TEST(Sequence, SequenceStartedFromInsideAnotherRunsAtOnce)
     EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner:start", "outer:after"}));
     d.Frame();
     EXPECT_EQ(log.back(), "inner:frame");
+}
+
+// The frame loop sleeps on input as long as this says nothing will run by itself.
+TEST(Sequence, SecondsUntilDueTellsTheFrameLoopHowLongItMaySleep)
+{
+    FrameDriver d;
+    EXPECT_TRUE(std::isinf(d.runner.SecondsUntilDue()));
+    bool open = false;
+    d.runner.BeginFrame(++d.frame);
+    d.runner.Start([](bool& flag) -> Sequence { co_await WaitUntil{[&flag] { return flag; }}; }(open));
+    EXPECT_TRUE(std::isinf(d.runner.SecondsUntilDue()));  // a condition changes only when something runs
+    std::vector<std::string> log;
+    d.runner.Start(Record(log, "a"));
+    EXPECT_EQ(d.runner.SecondsUntilDue(), 0.0f);  // waits for the next frame
+    d.Frame(0.1f);
+    EXPECT_FLOAT_EQ(d.runner.SecondsUntilDue(), 0.25f);
+    d.Frame(0.1f);
+    EXPECT_FLOAT_EQ(d.runner.SecondsUntilDue(), 0.15f);
+    open = true;
+    d.Frame(0.2f);
+    EXPECT_TRUE(std::isinf(d.runner.SecondsUntilDue()));
 }

@@ -1,0 +1,28 @@
+#pragma once
+// The headless driver: one JSON object per line in, one per line out, in order. Tests, tools
+// and people steer the real game through it. A line that is not a known command with good
+// fields gets {"ok": false, "error": "..."}; nothing a line says can stop the game but "quit".
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "app/DriverCommands.h"
+
+namespace app {
+
+class Driver {
+public:
+    Driver(DriverSession& session, const DriverCommands& commands) : _session(session), _commands(commands) {}
+
+    // Answers every line until the input ends or a "quit" command.
+    void Run(std::istream& in, std::ostream& out);
+    // The answer to one line.
+    std::string Handle(std::string_view line);
+
+private:
+    DriverSession& _session;
+    const DriverCommands& _commands;
+};
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+// The state the driver's commands share: the game, the window size it pretends to have, the
+// fixed frame step, and the in-memory renderer for screenshots (started on first use).
+
+#include <memory>
+
+#include "app/GameHost.h"
+#include "engine/widgets/Viewport.h"
+
+namespace render {
+class FontLibrary;
+class GlyphCache;
+class OffscreenRenderer;
+class SdlLibraries;
+}  // namespace render
+
+namespace app {
+
+class DriverSession {
+public:
+    DriverSession(GameHost& host, float step);
+    ~DriverSession();
+    DriverSession(const DriverSession&) = delete;
+    DriverSession& operator=(const DriverSession&) = delete;
+
+    GameHost& host() { return _host; }
+    engine::widgets::Canvas& canvas() { return _host.canvas(); }
+    float step() const { return _step; }
+
+    const engine::widgets::Viewport& viewport() const { return _view; }
+    void Resize(int width, int height) { _view = engine::widgets::Viewport(width, height); }
+
+    void RunFrames(long count);
+
+    // Null, with the reason in `error`, when nothing can be rendered.
+    render::OffscreenRenderer* Offscreen(std::string& error);
+
+    bool quitRequested() const { return _quit; }
+    void RequestQuit() { _quit = true; }
+
+private:
+    GameHost& _host;
+    float _step;
+    engine::widgets::Viewport _view{720, 1280};
+    std::unique_ptr<render::SdlLibraries> _sdl;
+    std::unique_ptr<render::FontLibrary> _fonts;
+    std::unique_ptr<render::GlyphCache> _glyphs;
+    std::unique_ptr<render::OffscreenRenderer> _offscreen;
+    bool _quit = false;
+};
+
+}  // namespace app

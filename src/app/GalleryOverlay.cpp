@@ -1,0 +1,47 @@
+#include "app/GalleryOverlay.h"
+
+#include <imgui.h>
+
+#include <string>
+
+#include "engine/widgets/Canvas.h"
+
+namespace app {
+namespace {
+
+constexpr const char* TITLE = "组件画廊调试 (F1 关闭)";
+constexpr const char* REVISION = "画面版本 %llu";
+constexpr const char* FRAME = "帧 %llu";
+constexpr const char* SLIDER = "滑条";
+
+}  // namespace
+
+std::string_view GalleryOverlay::OverlayTexts() const
+{
+    static const std::string all = std::string(TITLE) + REVISION + FRAME + SLIDER;
+    return all;
+}
+
+void GalleryOverlay::Awake() { _canvas = FindObjectOfType<engine::widgets::Canvas>(); }
+
+void GalleryOverlay::Update()
+{
+    if (_canvas && _canvas->GetKeyDown(engine::widgets::Key::F1)) _show = !_show;
+}
+
+void GalleryOverlay::OnDebugGui()
+{
+    if (!_show) return;
+    ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(420, 200), ImGuiCond_FirstUseEver);
+    ImGui::Begin(TITLE, &_show);
+    if (_canvas) ImGui::Text(REVISION, static_cast<unsigned long long>(_canvas->tree().revision()));
+    ImGui::Text(FRAME, static_cast<unsigned long long>(scene().FrameCount()));
+    if (demoSlider) {
+        float v = demoSlider->value();
+        if (ImGui::SliderFloat(SLIDER, &v, demoSlider->minValue(), demoSlider->maxValue())) demoSlider->SetValue(v);
+    }
+    ImGui::End();
+}
+
+}  // namespace app

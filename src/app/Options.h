@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the game.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool drive = false;
+    bool fullscreen = false;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> profile;
+    std::filesystem::path content;
+    std::string scene = "scenes/main.json";
+    std::optional<int> frames;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line was good
+};
+
+// `defaultContent` is the content folder used when --content is not given.
+ParsedOptions ParseOptions(int argc, const char* const* argv, const std::filesystem::path& defaultContent);
+std::string Usage();
+
+}  // namespace app

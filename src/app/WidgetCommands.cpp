@@ -1,0 +1,104 @@
+// Driver commands that tap, press keys and read widgets, through the same input path as the
+// window: a tap is a pixel of the window, mapped into the reference space and hit-tested.
+
+#include <string>
+
+#include "app/DriverCommands.h"
+#include "app/DriverSession.h"
+#include "app/WidgetJson.h"
+#include "engine/widgets/Key.h"
+
+namespace app {
+namespace {
+
+using namespace engine::widgets;
+
+nlohmann::json NameOrNull(const Widget* w) { return w ? nlohmann::json(w->name()) : nlohmann::json(nullptr); }
+
+Widget& Named(DriverSession& s, const DriverRequest& r)
+{
+    const std::string name = r.String("name");
+    Widget* w = s.canvas().tree().Find(name);
+    if (!w) throw DriverError("no widget named \"" + name + "\"");
+    return *w;
+}
+
+struct TapResult {
+    Widget* hit = nullptr;
+    Button* clicked = nullptr;
+};
+
+TapResult TapAt(DriverSession& s, Vec2 pixel)
+{
+    TapResult t;
+    const Viewport& view = s.viewport();
+    if (view.InContent(pixel)) {
+        Canvas& canvas = s.canvas();
+        const Vec2 at = view.ToReference(pixel);
+        t.hit = canvas.input().HitTest(at);
+        t.clicked = canvas.input().Tap(at);
+    }
+    // The window front end runs a frame after every input; so does the driver.
+    s.RunFrames(1);
+    return t;
+}
+
+nlohmann::json Tap(DriverSession& s, const DriverRequest& r)
+{
+    if (!r.Has("name")) {
+        const Vec2 pixel{static_cast<float>(r.Number("x", -1e6, 1e6)), static_cast<float>(r.Number("y", -1e6, 1e6))};
+        const TapResult t = TapAt(s, pixel);
+        return {{"clicked", NameOrNull(t.clicked)}, {"hit", NameOrNull(t.hit)}};
+    }
+    Widget& target = Named(s, r);
+    if (!IsVisible(target)) throw DriverError("\"" + target.name() + "\" is not shown");
+    s.canvas().tree().UpdateLayout();
+    const Vec2 pixel = s.viewport().ToWindow(target.rect().center());
+    const std::string name = target.name();  // the tap may destroy the widget
+    const bool wasHit = s.canvas().input().HitTest(s.viewport().ToReference(pixel)) == &target;
+    const TapResult t = TapAt(s, pixel);
+    if (t.clicked && t.clicked->name() == name) return {{"clicked", name}, {"x", pixel.x}, {"y", pixel.y}};
+    if (wasHit) throw DriverError("\"" + name + "\" is not interactable");
+    throw DriverError("the tap on \"" + name + "\" landed on " + (t.hit ? "\"" + t.hit->name() + "\"" : "nothing"));
+}
+
+nlohmann::json PressKey(DriverSession& s, const DriverRequest& r)
+{
+    const std::string name = r.String("key");
+    const auto key = KeyFromName(name);
+    if (!key) throw DriverError("unknown key \"" + name + "\" (enter, space, tab, escape, 0-9, f1-f12, arrows)");
+    const Button* clicked = s.canvas().PressKey(*key);
+    const nlohmann::json answer{{"clicked", NameOrNull(clicked)}};
+    s.RunFrames(1);
+    return answer;
+}
+
+}  // namespace
+
+void AddWidgetCommands(DriverCommands& commands)
+{
+    commands.Add("tap", "{\"name\": W} taps the centre of widget W, {\"x\": X, \"y\": Y} a window pixel; then one frame",
+                 Tap);
+    commands.Add("key", "{\"key\": K} presses key K (\"1\", \"enter\", \"f1\", ...); then one frame", PressKey);
+    commands.Add("read", "{\"name\": W}: text, visibility, interactability and rectangle of widget W",
+                 [](DriverSession& s, const DriverRequest& r) {
+                     s.canvas().tree().UpdateLayout();
+                     return DescribeWidget(Named(s, r), s.viewport());
+                 });
+    commands.Add("tree", "the shown widgets, nested; {\"name\": W} for W's part only",
+                 [](DriverSession& s, const DriverRequest& r) {
+                     s.canvas().tree().UpdateLayout();
+                     nlohmann::json widgets = nlohmann::json::array();
+                     if (r.Has("name")) {
+                         widgets.push_back(DescribeShownTree(Named(s, r), s.viewport()));
+                     } else {
+                         for (const auto& c : s.canvas().tree().root().children()) {
+                             if (c->activeSelf()) widgets.push_back(DescribeShownTree(*c, s.viewport()));
+                         }
+                     }
+                     return nlohmann::json{{"widgets", widgets},
+                                           {"window", {s.viewport().pixelWidth(), s.viewport().pixelHeight()}}};
+                 });
+}
+
+}  // namespace app

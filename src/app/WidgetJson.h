@@ -1,0 +1,22 @@
+#pragma once
+// Widgets as the driver describes them: name, kind, whether shown and tappable, the text or
+// value they show, and their rectangle in the window's pixels.
+
+#include <nlohmann/json.hpp>
+
+#include "engine/widgets/Viewport.h"
+#include "engine/widgets/Widget.h"
+
+namespace app {
+
+// Shown: active up to the root and not faded out entirely.
+bool IsVisible(const engine::widgets::Widget& w);
+// A shown button that takes clicks.
+bool IsInteractable(const engine::widgets::Widget& w);
+
+// One widget, without its children.
+nlohmann::json DescribeWidget(const engine::widgets::Widget& w, const engine::widgets::Viewport& view);
+// The shown part of a subtree, children nested.
+nlohmann::json DescribeShownTree(const engine::widgets::Widget& w, const engine::widgets::Viewport& view);
+
+}  // namespace app

@@ -1,0 +1,185 @@
+#include "app/WindowFrontEnd.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+#include "render/FontLibrary.h"
+#include "render/GlyphCache.h"
+#include "render/ImGuiHost.h"
+#include "render/InputMapper.h"
+#include "render/Renderer.h"
+#include "render/SdlLibraries.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::widgets::Viewport;
+
+constexpr const char* TITLE = "新人策划生存记";
+// Frames after a wait for input count at most this long, unless a timed wait was due.
+constexpr float MAX_IDLE_DELTA = 0.1f;
+constexpr Uint32 FRAME_MS = 16;
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~Window()
+    {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+void InitialSize(int& w, int& h)
+{
+    SDL_Rect usable{0, 0, 720, 1280};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    h = std::min(1280, static_cast<int>(usable.h * 0.9));
+    w = h * 720 / 1280;
+}
+
+Viewport ViewOf(SDL_Renderer* r)
+{
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    return Viewport(w, h);
+}
+
+}  // namespace
+
+std::string WindowFrontEnd::NoDisplayMessage(const std::string& reason)
+{
+    return fmt::format("rookie-designer: no display could be opened ({}).\n"
+                       "Without a display, run it with --headless (runs the scene for --frames N frames) or "
+                       "--drive (answers JSON commands on standard input).\n",
+                       reason);
+}
+
+int WindowFrontEnd::Run(GameHost& host, const Options& options)
+{
+    render::SdlLibraries sdl;
+    if (!sdl.ok()) {
+        std::fprintf(stderr, "rookie-designer: cannot start SDL: %s\n", sdl.error().c_str());
+        return 1;
+    }
+    if (!sdl.StartVideo()) {
+        std::fputs(NoDisplayMessage(sdl.error()).c_str(), stderr);
+        return 1;
+    }
+    int width = 0, height = 0;
+    InitialSize(width, height);
+    Window win;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    win.window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!win.window) {
+        std::fputs(NoDisplayMessage(SDL_GetError()).c_str(), stderr);
+        return 1;
+    }
+    win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!win.renderer) {
+        std::fprintf(stderr, "rookie-designer: cannot draw into the window: %s\n", SDL_GetError());
+        return 1;
+    }
+
+    render::FontLibrary fonts;
+    render::GlyphCache glyphs(fonts);
+    render::Renderer renderer(win.renderer, glyphs);
+    render::InputMapper mapper(win.window, win.renderer);
+    std::unique_ptr<render::ImGuiHost> overlay;
+    std::uint64_t overlayCheckedLoad = 0;
+
+    engine::Scene& scene = host.scene();
+    bool running = true;
+    bool animating = true;   // something moved in the last frame: the next one follows at once
+    bool mustDraw = true;    // the window needs repainting whatever the tree says
+    std::uint64_t drawnRevision = 0;
+    Clock::time_point last = Clock::now();
+
+    while (running) {
+        const float due = scene.sequences().SecondsUntilDue();
+        SDL_Event e;
+        int have = 0;
+        if (animating || mustDraw) {
+            have = SDL_PollEvent(&e);
+        } else if (std::isinf(due)) {
+            have = SDL_WaitEvent(&e);
+        } else {
+            have = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(due * 1000.0f)));
+        }
+        bool gotInput = false;
+        while (have) {
+            gotInput = true;
+            if (!overlay || !overlay->ProcessEvent(e)) {
+                engine::widgets::Canvas& canvas = host.canvas();
+                const render::InputAction a = mapper.Map(e);
+                const Viewport view = ViewOf(win.renderer);
+                switch (a.kind) {
+                case render::InputAction::Kind::Tap:
+                    if (view.InContent(a.pixel)) canvas.input().Tap(view.ToReference(a.pixel));
+                    break;
+                case render::InputAction::Kind::Key: canvas.PressKey(a.key); break;
+                case render::InputAction::Kind::Scroll:
+                    canvas.input().Scroll(view.ToReference(a.pixel), a.scrollPixels / view.scale());
+                    break;
+                case render::InputAction::Kind::ToggleFullscreen: {
+                    const bool full = (SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                    SDL_SetWindowFullscreen(win.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    mustDraw = true;
+                    break;
+                }
+                case render::InputAction::Kind::Resized:
+                case render::InputAction::Kind::Expose: mustDraw = true; break;
+                case render::InputAction::Kind::Quit: running = false; break;
+                case render::InputAction::Kind::None: break;
+                }
+            }
+            have = SDL_PollEvent(&e);
+        }
+        if (!running) break;
+
+        const Clock::time_point frameStart = Clock::now();
+        float delta = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        // Time spent asleep on purpose (a timed wait) counts in full; any other idle time not.
+        delta = std::min(delta, std::max(MAX_IDLE_DELTA, std::isinf(due) ? 0.0f : due + MAX_IDLE_DELTA));
+        const std::uint64_t before = host.canvas().tree().revision();
+        scene.Tick(delta);
+        engine::widgets::Canvas& canvas = host.canvas();
+        const std::uint64_t revision = canvas.tree().revision();
+        animating = revision != before || scene.sequences().SecondsUntilDue() <= 0.0f;
+
+        if (scene.loadCount() != overlayCheckedLoad) {
+            overlayCheckedLoad = scene.loadCount();
+            if (!overlay && render::ImGuiHost::SceneWantsOverlay(scene)) {
+                overlay = std::make_unique<render::ImGuiHost>(win.window, win.renderer, fonts, scene);
+            }
+        }
+        const bool overlayWantsFrame = overlay && (gotInput || overlay->visible());
+        if (revision != drawnRevision || mustDraw || overlayWantsFrame) {
+            auto& input = canvas.input();
+            renderer.Draw(canvas.tree(), ViewOf(win.renderer), input.focusShown() ? input.focused() : nullptr);
+            if (overlay) overlay->Frame(scene);
+            SDL_RenderPresent(win.renderer);
+            drawnRevision = revision;
+            mustDraw = false;
+        }
+        if (animating) {
+            const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - frameStart).count();
+            if (spent < FRAME_MS) SDL_Delay(FRAME_MS - static_cast<Uint32>(spent));
+        }
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,288 @@
+#include "core/GameManager.h"
+
+#include <limits>
+
+#include "core/AchievementManager.h"
+#include "core/GameScreen.h"
+#include "core/SaveManager.h"
+#include "core/StatManager.h"
+#include "core/TimeManager.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/WallClock.h"
+#include "event/EventManager.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+T* SiblingOrNew(const engine::Component& self)
+{
+    if (T* existing = self.GetComponent<T>()) return existing;
+    return self.AddComponent<T>();
+}
+
+}  // namespace
+
+// Wired at creation rather than at scene start: a screen that starts a game from its own
+// start, before this one's, still finds the controller listening and itself found.
+void GameManager::Awake()
+{
+    timeManager = SiblingOrNew<TimeManager>(*this);
+    statManager = SiblingOrNew<StatManager>(*this);
+    eventManager = SiblingOrNew<EventManager>(*this);
+    achManager = SiblingOrNew<AchievementManager>(*this);
+    saveManager = SiblingOrNew<SaveManager>(*this);
+    gameUI = FindObjectOfType<GameScreen>();
+    _connections += eventManager->OnEventReady.Connect([this](const EventPtr& evt) { OnEventReady(evt); });
+    _connections += eventManager->OnDayComplete.Connect([this] { OnDayComplete(); });
+    _connections += statManager->OnStatCritical.Connect([this](const std::string& stat) { OnStatCritical(stat); });
+}
+
+void GameManager::Start()
+{
+    engine::PreferenceStore* prefs = scene().services().prefs;
+    if (prefs && prefs->HasKey(RESTART_AFTER_RELOAD_KEY)) {
+        prefs->DeleteKey(RESTART_AFTER_RELOAD_KEY);
+        prefs->Flush();
+        StartSequence(StartNewGameWithNotice());
+    }
+}
+
+void GameManager::OnDestroy() { _connections.DisconnectAll(); }
+
+bool GameManager::HasSave() const { return saveManager->HasSave(); }
+
+void GameManager::DeleteSave() { saveManager->DeleteSave(); }
+
+std::int64_t GameManager::NowTicks() const
+{
+    engine::WallClock* clock = scene().services().clock;
+    return clock ? clock->UtcNowTicks() : 0;
+}
+
+void GameManager::StartNewGame()
+{
+    _gameStartTimeTicks = NowTicks();
+    _currentState = GameState::Playing;
+    timeManager->SetTime(1, DAY_START_HOUR, DAY_START_MINUTE, NEW_GAME_WEATHER);
+    statManager->SetSalary(_monthlySalary);
+    statManager->SnapshotDayStart();
+    eventManager->StartNewDay();
+    if (gameUI) {
+        gameUI->UpdateAll();
+        gameUI->ShowCalendar(true);
+    }
+    DoSave();
+}
+
+void GameManager::ContinueGame()
+{
+    std::optional<SaveData> data = saveManager->Load();
+    if (!data || !data->HasSave()) {
+        StartNewGame();
+        return;
+    }
+    _gameStartTimeTicks = data->gameStartTimeTicks > 0 ? data->gameStartTimeTicks : NowTicks();
+    _currentState = GameState::Playing;
+    saveManager->RestoreState(*data, *timeManager, *statManager, eventManager);
+
+    if (HasDeadCharacter()) {
+        saveManager->DeleteSave();
+        RestartAfterReload();
+        return;
+    }
+
+    if (data->saveState == 1) {
+        if (gameUI) gameUI->ShowDaySummary(timeManager->CurrentDay(), *statManager);
+        _currentState = GameState::DayTransition;
+    } else {
+        eventManager->ResumeFromEvent(data->currentEventId);
+    }
+    if (gameUI) gameUI->UpdateAll();
+}
+
+bool GameManager::HasDeadCharacter() const
+{
+    return statManager->Money() <= 0 || statManager->Health() <= 0 || statManager->Power() <= 0 ||
+           statManager->Spirit() <= 0;
+}
+
+// The restore has already written the dead character into every component, and a new game
+// resets only a few values, so the new game runs on a freshly loaded scene: the intent is
+// left in the store (the one thing that outlives the scene) and taken by the new controller.
+void GameManager::RestartAfterReload()
+{
+    _currentState = GameState::InMenu;
+    // The save just read came from this store, so it is there.
+    engine::PreferenceStore& prefs = *scene().services().prefs;
+    prefs.SetInt(RESTART_AFTER_RELOAD_KEY, 1);
+    prefs.Flush();
+    scene().RequestReload();
+}
+
+// One frame after scene start, so that the screen has finished its own start (which shows
+// the main menu) before the new game and the notice appear.
+engine::Sequence GameManager::StartNewGameWithNotice()
+{
+    co_await engine::NextFrame{};
+    StartNewGame();
+    if (gameUI) gameUI->ShowSaveCorruptedNotice();
+}
+
+SaveData GameManager::CaptureSaveData() const
+{
+    const int state = _currentState == GameState::DayTransition ? 1 : 0;
+    SaveData data = saveManager->CaptureState(*timeManager, *statManager, eventManager, currentEventId, state);
+    data.gameStartTimeTicks = _gameStartTimeTicks;
+    data.saveTimeTicks = NowTicks();
+    return data;
+}
+
+void GameManager::DoSave()
+{
+    if (_currentState == GameState::GameOver) return;
+    saveManager->Save(CaptureSaveData());
+}
+
+void GameManager::OnEventReady(const EventPtr& evt)
+{
+    if (_currentState != GameState::Playing || !evt) return;
+    currentEventId = evt->eventId;
+    if (gameUI) gameUI->ShowEvent(evt);
+}
+
+void GameManager::OnChoiceYes(const EventPtr& currentEvent) { OnChoice(currentEvent, true); }
+
+void GameManager::OnChoiceNo(const EventPtr& currentEvent) { OnChoice(currentEvent, false); }
+
+void GameManager::OnChoice(const EventPtr& currentEvent, bool isYes)
+{
+    if (_currentState != GameState::Playing || !currentEvent) return;
+    // Announces the next event (or ends the day, or the run) before it returns.
+    eventManager->ProcessChoice(currentEvent, isYes);
+    if (gameUI) gameUI->UpdateAll();
+    DoSave();
+}
+
+void GameManager::OnDayComplete()
+{
+    _currentState = GameState::DayTransition;
+    DoSave();
+    // The settlement applies its own performance change.
+    if (!_settlementDoneToday) EvaluateDayPerformance();
+    _settlementDoneToday = false;
+    if (gameUI) gameUI->ShowDaySummary(timeManager->CurrentDay(), *statManager);
+}
+
+void GameManager::OnOffWorkConfirmed()
+{
+    _currentState = GameState::DayTransition;
+    DoSave();
+    if (gameUI) gameUI->ShowDaySummary(timeManager->CurrentDay(), *statManager);
+}
+
+void GameManager::StartNextDay()
+{
+    _currentState = GameState::Playing;
+    timeManager->AdvanceToNextDay(DAY_START_HOUR, DAY_START_MINUTE);
+    statManager->ResetDailyWork();
+    statManager->Modify("Power", 10);
+    statManager->Modify("Spirit", 30);
+    statManager->SnapshotDayStart();
+    if (gameUI) gameUI->ShowCalendar(false);
+
+    if (timeManager->IsDayOfMonth(PAY_DAY_OF_MONTH) && timeManager->GetCurrentMonth() != _lastSalaryMonth) {
+        DoSave();
+        ProcessSalaryDay();
+        return;
+    }
+    eventManager->StartNewDay();
+    if (gameUI) gameUI->UpdateAll();
+    DoSave();
+}
+
+void GameManager::OnStatCritical(const std::string& statName) { TriggerGameOver(statName); }
+
+void GameManager::TriggerGameOver(const std::string& reason)
+{
+    if (_currentState == GameState::GameOver) return;
+    _currentState = GameState::GameOver;
+    saveManager->DeleteSave();
+    if (_loveEndingId.empty()) _loveEndingId = LOVE_DEFAULT;
+    const std::string endingId = MapGameOverReason(reason);
+    const int day = timeManager->CurrentDay();
+    achManager->RecordRun(day, endingId);
+    achManager->RecordRun(day, _loveEndingId);
+    if (gameUI) gameUI->ShowGameOver(endingId, day, *statManager, *achManager);
+}
+
+std::string GameManager::MapGameOverReason(const std::string& reason) const
+{
+    if (reason == "Fired" || reason == "WorkDaySummary") return GetFiredEndingId(timeManager->CurrentDay());
+    if (reason == "Power") return "Dead_Power";
+    if (reason == "Health") return "Dead_Health";
+    if (reason == "Spirit") return "Dead_Spirit";
+    if (reason == "Money") return "Dead_Money";
+    return reason;
+}
+
+namespace {
+
+struct EndingByDays {
+    int lastDay;  // the ending applies up to and including this day
+    const char* endingId;
+};
+
+// The last entry catches every larger day.
+constexpr EndingByDays FIRED_ENDINGS[] = {
+    {1, "Fired_Day1"},      {7, "Fired_Week1"},     {14, "Fired_Week2"},     {21, "Fired_Week3"},
+    {30, "Fired_Month1"},   {60, "Fired_Month2"},   {90, "Fired_Month3"},    {180, "Fired_HalfYear"},
+    {365, "Fired_Year"},    {std::numeric_limits<int>::max(), "Fired_YearPlus"},
+};
+
+constexpr EndingByDays RESIGN_ENDINGS[] = {
+    {7, "Quit_7"},       {14, "Quit_14"},     {21, "Quit_21"},     {30, "Quit_30"},
+    {60, "Quit_60"},     {90, "Quit_90"},     {180, "Quit_180"},   {360, "Quit_360"},
+    {720, "Quit_720"},   {1200, "Quit_1200"}, {2000, "Quit_2000"}, {5000, "Quit_5000"},
+    {std::numeric_limits<int>::max(), "Quit_5000p"},
+};
+
+template <std::size_t N>
+std::string EndingFor(int days, const EndingByDays (&table)[N])
+{
+    for (const auto& row : table) {
+        if (days <= row.lastDay) return row.endingId;
+    }
+    return table[N - 1].endingId;
+}
+
+}  // namespace
+
+std::string GameManager::GetFiredEndingId(int days) { return EndingFor(days, FIRED_ENDINGS); }
+
+std::string GameManager::GetResignEndingId(int days) { return EndingFor(days, RESIGN_ENDINGS); }
+
+void GameManager::Resign()
+{
+    if (_currentState != GameState::Playing) return;
+    TriggerGameOver(GetResignEndingId(timeManager->CurrentDay()));
+}
+
+void GameManager::SetLoveEnding(const std::string& endingId)
+{
+    if (!_loveEndingId.empty()) {
+        engine::Log::Warning("[LoveEnding] Already set to " + _loveEndingId + ", ignoring " + endingId);
+        return;
+    }
+    _loveEndingId = endingId;
+    engine::Log::Info("[LoveEnding] Set: " + endingId);
+}
+
+void GameManager::UnlockAchievement(const std::string& endingId)
+{
+    achManager->UnlockAchievement(endingId, timeManager->CurrentDay());
+}
+
+}  // namespace game

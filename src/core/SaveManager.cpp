@@ -1,0 +1,251 @@
+#include "core/SaveManager.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "core/GameManager.h"
+#include "core/NPCManager.h"
+#include "core/StatManager.h"
+#include "core/TimeManager.h"
+#include "data/ReadStoredRecord.h"
+#include "engine/PreferenceStore.h"
+#include "engine/WallClock.h"
+#include "event/EventManager.h"
+
+namespace game {
+
+namespace {
+
+// The debug panel's setter lets Performance reach this, above what Modify allows.
+constexpr int MAX_SAVED_PERFORMANCE = 1000;
+// Far beyond what a run reaches (a hundred choices a day for MAX_DAY days is under four
+// million), and far enough from the end of int that counting on cannot overflow.
+constexpr int MAX_COUNT = 10'000'000;
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+bool AllInRange(std::initializer_list<int> values, int lo, int hi)
+{
+    return std::ranges::all_of(values, [&](int v) { return InRange(v, lo, hi); });
+}
+
+}  // namespace
+
+void SaveManager::Save(const SaveData& data) { Write(SAVE_KEY, engine::json::Write(data)); }
+
+std::optional<SaveData> SaveManager::Load() const
+{
+    engine::PreferenceStore* prefs = Store();
+    if (!prefs) return std::nullopt;
+    auto data = ReadStoredRecord<SaveData>(prefs->GetString(SAVE_KEY));
+    if (!data || !IsWithinLimits(*data)) return std::nullopt;
+    return data;
+}
+
+bool SaveManager::HasSave() const
+{
+    auto data = Load();
+    return data && data->HasSave();
+}
+
+void SaveManager::DeleteSave() { Delete(SAVE_KEY); }
+
+void SaveManager::SaveSlot(int index, const SaveData& data, std::int64_t startTimeTicks)
+{
+    if (!IsSlotIndex(index)) return;
+    engine::WallClock* clock = scene().services().clock;
+    SaveSlotInfo info;
+    info.startTimeTicks = startTimeTicks;
+    info.lastSaveTimeTicks = clock ? clock->UtcNowTicks() : 0;
+    info.data = data;
+    Write(SlotKey(index), engine::json::Write(info));
+}
+
+std::optional<SaveSlotInfo> SaveManager::LoadSlotInfo(int index) const
+{
+    engine::PreferenceStore* prefs = Store();
+    if (!prefs || !IsSlotIndex(index)) return std::nullopt;
+    auto info = ReadStoredRecord<SaveSlotInfo>(prefs->GetString(SlotKey(index)));
+    if (!info || !IsWithinLimits(info->data)) return std::nullopt;
+    return info;
+}
+
+bool SaveManager::HasSlot(int index) const
+{
+    auto info = LoadSlotInfo(index);
+    return info && info->IsValid();
+}
+
+void SaveManager::PromoteSlotToAuto(int index)
+{
+    // Only a slot holding a game: promoting an empty one would wipe the automatic save.
+    auto info = LoadSlotInfo(index);
+    if (info && info->IsValid()) Save(info->data);
+}
+
+void SaveManager::DeleteSlot(int index)
+{
+    if (IsSlotIndex(index)) Delete(SlotKey(index));
+}
+
+SaveData SaveManager::CaptureState(const TimeManager& tm, const StatManager& sm, const EventManager* em,
+                                   const std::string& currentEventId, int state) const
+{
+    SaveData d;
+    d.currentDay = tm.CurrentDay();
+    d.currentHour = tm.CurrentHour();
+    d.currentMinute = tm.CurrentMinute();
+    d.weather = tm.Weather();
+
+    d.money = sm.Money();
+    d.health = sm.Health();
+    d.spirit = sm.Spirit();
+    d.power = sm.Power();
+    d.workStatus = sm.WorkStatus();
+    d.workQuality = sm.WorkQuality();
+    d.daySalary = sm.DaySalary();
+    d.performance = sm.Performance();
+    d.salary = sm.Salary();
+    d.levelDesign = sm.LevelDesign();
+    d.execution = sm.Execution();
+    d.systemDesign = sm.SystemDesign();
+    d.combat = sm.Combat();
+    d.numerical = sm.Numerical();
+    d.writing = sm.Writing();
+    d.art = sm.Art();
+    d.programming = sm.Programming();
+    d.communication = sm.Communication();
+    d.management = sm.Management();
+    d.luck = sm.Luck();
+    d.sleep = sm.Sleep();
+    d.weight = sm.Weight();
+    d.yesCount = sm.YesCount();
+    d.noCount = sm.NoCount();
+
+    if (const GameManager* gm = GetComponent<GameManager>()) {
+        d.monthlySalary = gm->MonthlySalary();
+        d.warnings = gm->Warnings();
+        d.qualifyCount = gm->QualifyCount();
+        d.excellentCount = gm->ExcellentCount();
+        d.lastSalaryMonth = gm->LastSalaryMonth();
+        d.currentSite = gm->CurrentSite();
+        d.loveEndingId = gm->LoveEndingId();
+    }
+
+    const GradeTracking grades = sm.CaptureGradeTracking();
+    d.gotQualify = grades.gotQualify;
+    d.gotGood = grades.gotGood;
+    d.gotExcellent = grades.gotExcellent;
+    d.outstandingCount = grades.outstandingCount;
+
+    if (const NPCManager* npc = GetComponent<NPCManager>()) {
+        for (const auto& [npcId, affinity] : npc->SaveAffinity()) d.npcAffinities.push_back(NpcPair{npcId, affinity});
+        d.npcMetList = npc->SaveMetNpcs();
+    }
+
+    for (const auto& [name, change] : sm.GetDayChanges()) d.dayStartSnapshot.push_back(StatPair{name, change.start});
+    // A save in the middle of a day keeps the morning's hidden values, so the day summary
+    // after continuing still shows the whole day's changes.
+    for (const auto& [key, current] : sm.GetHiddenStatsSnapshot()) {
+        const int* start = sm.HiddenStartSnapshot().Find(key);
+        d.hiddenStartSnapshot.push_back(StatPair{key, start ? *start : current});
+    }
+
+    if (em) {
+        for (const auto& [key, value] : em->GetFlags()) d.flags.push_back(FlagPair{key, value});
+        const auto& milestones = em->GetTriggeredMilestones();
+        d.triggeredAffinityMilestones.assign(milestones.begin(), milestones.end());
+        d.hadLunchToday = em->HadLunchToday();
+    }
+
+    d.currentEventId = currentEventId;
+    d.saveState = state;
+    return d;
+}
+
+void SaveManager::RestoreState(const SaveData& d, TimeManager& tm, StatManager& sm, EventManager* em) const
+{
+    tm.SetTime(d.currentDay, d.currentHour, d.currentMinute, d.weather);
+
+    sm.ForceSet(d.money, d.health, d.spirit, d.power, d.workStatus, d.workQuality, d.daySalary, d.performance,
+                d.salary, d.levelDesign, d.execution, d.systemDesign, d.combat, d.numerical, d.writing, d.art,
+                d.programming, d.communication, d.management, d.luck, d.sleep, d.weight, d.yesCount, d.noCount);
+    sm.RestoreGradeTracking(d.gotQualify, d.gotGood, d.gotExcellent, d.outstandingCount);
+
+    if (GameManager* gm = GetComponent<GameManager>()) {
+        gm->SetMonthlySalary(d.monthlySalary);
+        gm->SetWarnings(d.warnings);
+        gm->SetQualifyCount(d.qualifyCount);
+        gm->SetExcellentCount(d.excellentCount);
+        gm->SetLastSalaryMonth(d.lastSalaryMonth);
+        gm->SetCurrentSite(d.currentSite);
+        gm->SetLoveEndingId(d.loveEndingId);
+    }
+
+    if (NPCManager* npc = GetComponent<NPCManager>()) {
+        NPCManager::AffinityMap affinity;
+        for (const NpcPair& p : d.npcAffinities) affinity[p.npcId] = p.affinity;
+        npc->LoadAffinity(std::move(affinity));
+        npc->LoadMetNpcs(d.npcMetList);
+    }
+
+    if (em) {
+        EventManager::FlagMap flags;
+        for (const FlagPair& p : d.flags) flags[p.key] = p.value;
+        em->RestoreFlags(std::move(flags));
+        em->LoadTriggeredMilestones(d.triggeredAffinityMilestones);
+        em->SetHadLunchToday(d.hadLunchToday);
+    }
+
+    sm.RestoreDayStartSnapshot(d.dayStartSnapshot);
+    sm.RestoreHiddenStartSnapshot(d.hiddenStartSnapshot);
+}
+
+engine::PreferenceStore* SaveManager::Store() const { return scene().services().prefs; }
+
+std::string SaveManager::SlotKey(int index) { return SLOT_PREFIX + std::to_string(index); }
+
+void SaveManager::Write(const std::string& key, const std::string& text)
+{
+    if (engine::PreferenceStore* prefs = Store()) {
+        prefs->SetString(key, text);
+        prefs->Flush();
+    }
+}
+
+void SaveManager::Delete(const std::string& key)
+{
+    if (engine::PreferenceStore* prefs = Store()) {
+        prefs->DeleteKey(key);
+        prefs->Flush();
+    }
+}
+
+bool SaveManager::IsWithinLimits(const SaveData& d)
+{
+    using S = StatManager;
+    const bool clock = InRange(d.currentDay, 0, MAX_DAY) && InRange(d.currentHour, 0, 23) &&
+                       InRange(d.currentMinute, 0, 59);
+    // A vital stat at or below 0 is the continue flow's to reject, with its notice.
+    const bool vitals = d.money <= S::MAX_MONEY && d.health <= S::MAX_STAT && d.spirit <= S::MAX_STAT &&
+                        d.power <= S::MAX_STAT;
+    const bool stats =
+        AllInRange({d.workStatus, d.workQuality, d.levelDesign, d.execution, d.systemDesign, d.combat, d.numerical,
+                    d.writing, d.art, d.programming, d.communication, d.management, d.luck, d.sleep, d.weight},
+                   S::MIN_STAT, S::MAX_STAT) &&
+        InRange(d.daySalary, 0, S::MAX_DAY_SALARY) && InRange(d.performance, S::MIN_PERF, MAX_SAVED_PERFORMANCE) &&
+        AllInRange({d.salary, d.monthlySalary}, 0, S::MAX_SALARY);
+    const bool counters =
+        AllInRange({d.yesCount, d.noCount, d.warnings, d.qualifyCount, d.excellentCount, d.outstandingCount}, 0,
+                   MAX_COUNT) &&
+        InRange(d.lastSalaryMonth, 0, 12) && InRange(d.saveState, 0, 1);
+    if (!clock || !vitals || !stats || !counters) return false;
+
+    // Snapshots hold stat values; affinities are 0..100 unless the debug panel forced them.
+    auto statValue = [](const StatPair& p) { return InRange(p.value, S::MIN_PERF, S::MAX_MONEY); };
+    auto affinity = [](const NpcPair& p) { return InRange(p.affinity, -MAX_COUNT, MAX_COUNT); };
+    return std::ranges::all_of(d.dayStartSnapshot, statValue) &&
+           std::ranges::all_of(d.hiddenStartSnapshot, statValue) && std::ranges::all_of(d.npcAffinities, affinity);
+}
+
+}  // namespace game

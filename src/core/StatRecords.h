@@ -1,0 +1,24 @@
+#pragma once
+// Small values the stat model hands out.
+
+namespace game {
+
+// A stat at the start of the day and now.
+struct DayChange {
+    int start = 0;
+    int current = 0;
+
+    friend bool operator==(const DayChange&, const DayChange&) = default;
+};
+
+// The daily-wage raise bookkeeping that the saved game carries.
+struct GradeTracking {
+    bool gotQualify = false;
+    bool gotGood = false;
+    bool gotExcellent = false;
+    int outstandingCount = 0;
+
+    friend bool operator==(const GradeTracking&, const GradeTracking&) = default;
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// The in-game clock of a run: the day counter (day 1 is a Monday of the game week), the hour
+// and minute, the calendar date day 1 stands for, and the day's weather.
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "engine/Signal.h"
+
+namespace game {
+
+class TimeManager : public engine::Component {
+public:
+    int startYear = 2026;
+    int startMonth = 8;
+    int startDay = 3;
+    std::vector<std::string> weathers{"晴", "多云", "阴", "小雨", "大风"};
+
+    engine::Signal<int, int, int> OnTimeChanged;  // day, hour, minute
+    engine::Signal<int> OnDayEnded;               // the day the advance started on
+    engine::Signal<int> OnNewDay;
+
+    int CurrentDay() const { return _currentDay; }
+    int CurrentHour() const { return _currentHour; }
+    int CurrentMinute() const { return _currentMinute; }
+    const std::string& Weather() const { return currentWeather; }
+    // Game week: Monday 1 .. Saturday 6, Sunday 0.
+    int CurrentDayOfWeek() const;
+
+    // No range check and no notification; an empty weather keeps the current one.
+    void SetTime(int day, int hour, int minute, const std::string& weather);
+    void AdvanceTime(int minutes);
+    void AdvanceToNextDay(int startHour, int startMinute);
+
+    std::string GetDateString() const;
+    std::string GetWeekday() const;
+    std::string GetTimeStr() const;
+    std::string GetWeatherStr() const;
+    std::string GetFullTimeString() const;
+
+    bool IsWeekend() const;
+    bool IsBedtime() const;
+    bool IsDayOfMonth(int day) const;
+    int GetCurrentMonth() const;
+
+    void Configure(engine::ComponentSettings& settings) override;
+
+protected:
+    void Start() override { DrawWeather(); }
+
+private:
+    engine::DateTime CalendarDate() const;
+    void DrawWeather();
+
+    int _currentDay = 1;
+    int _currentHour = 8;
+    int _currentMinute = 0;
+    std::string currentWeather = "晴";
+};
+
+}  // namespace game

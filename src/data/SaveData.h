@@ -1,0 +1,157 @@
+#pragma once
+// The saved game: one record of everything a running game needs to continue, stored as JSON
+// (keys are the field names, in declaration order). Defaults are those of a new record.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct NpcPair {
+    std::string npcId;
+    int affinity = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("npcId", npcId);
+        v("affinity", affinity);
+    }
+};
+
+struct StatPair {
+    std::string key;
+    int value = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("key", key);
+        v("value", value);
+    }
+};
+
+struct FlagPair {
+    std::string key;
+    std::string value;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("key", key);
+        v("value", value);
+    }
+};
+
+struct SaveData {
+    int currentDay = 0;
+    int currentHour = 0;
+    int currentMinute = 0;
+    std::string weather;
+    int money = 100;
+    int health = 0;
+    int spirit = 0;
+    int power = 0;
+    int workStatus = 0;
+    int workQuality = 0;
+    int daySalary = 0;
+    int performance = 0;
+    int salary = 0;
+    int levelDesign = 0;
+    int execution = 0;
+    int systemDesign = 0;
+    int combat = 0;
+    int numerical = 0;
+    int writing = 0;
+    int art = 0;
+    int programming = 0;
+    int communication = 0;
+    int management = 0;
+    int luck = 0;
+    int sleep = 0;
+    int weight = 0;
+    int yesCount = 0;
+    int noCount = 0;
+    int monthlySalary = 8000;
+    int warnings = 0;
+    int qualifyCount = 0;
+    int excellentCount = 0;
+    int lastSalaryMonth = 0;
+    bool gotQualify = false;
+    bool gotGood = false;
+    bool gotExcellent = false;
+    int outstandingCount = 0;
+    std::string currentSite = "在家";
+    std::vector<NpcPair> npcAffinities;
+    std::vector<std::string> npcMetList;
+    std::string loveEndingId;
+    std::vector<std::string> triggeredAffinityMilestones;
+    bool hadLunchToday = false;
+    std::int64_t gameStartTimeTicks = 0;
+    std::int64_t saveTimeTicks = 0;
+    std::vector<StatPair> dayStartSnapshot;
+    std::vector<StatPair> hiddenStartSnapshot;
+    std::vector<FlagPair> flags;
+    std::string currentEventId;
+    int saveState = 0;  // 1: saved during the day transition, 0: while an event was on screen
+
+    bool HasSave() const { return currentDay > 0; }
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("currentDay", currentDay);
+        v("currentHour", currentHour);
+        v("currentMinute", currentMinute);
+        v("weather", weather);
+        v("money", money);
+        v("health", health);
+        v("spirit", spirit);
+        v("power", power);
+        v("workStatus", workStatus);
+        v("workQuality", workQuality);
+        v("daySalary", daySalary);
+        v("performance", performance);
+        v("salary", salary);
+        v("levelDesign", levelDesign);
+        v("execution", execution);
+        v("systemDesign", systemDesign);
+        v("combat", combat);
+        v("numerical", numerical);
+        v("writing", writing);
+        v("art", art);
+        v("programming", programming);
+        v("communication", communication);
+        v("management", management);
+        v("luck", luck);
+        v("sleep", sleep);
+        v("weight", weight);
+        v("yesCount", yesCount);
+        v("noCount", noCount);
+        v("monthlySalary", monthlySalary);
+        v("warnings", warnings);
+        v("qualifyCount", qualifyCount);
+        v("excellentCount", excellentCount);
+        v("lastSalaryMonth", lastSalaryMonth);
+        v("gotQualify", gotQualify);
+        v("gotGood", gotGood);
+        v("gotExcellent", gotExcellent);
+        v("outstandingCount", outstandingCount);
+        v("currentSite", currentSite);
+        v("npcAffinities", npcAffinities);
+        v("npcMetList", npcMetList);
+        v("loveEndingId", loveEndingId);
+        v("triggeredAffinityMilestones", triggeredAffinityMilestones);
+        v("hadLunchToday", hadLunchToday);
+        v("gameStartTimeTicks", gameStartTimeTicks);
+        v("saveTimeTicks", saveTimeTicks);
+        v("dayStartSnapshot", dayStartSnapshot);
+        v("hiddenStartSnapshot", hiddenStartSnapshot);
+        v("flags", flags);
+        v("currentEventId", currentEventId);
+        v("saveState", saveState);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "engine/widgets/Label.h"
+
+#include <algorithm>
+
+namespace engine::widgets {
+namespace {
+
+template <class T>
+bool Assign(T& field, T value)
+{
+    if (field == value) return false;
+    field = std::move(value);
+    return true;
+}
+
+}  // namespace
+
+void Label::SetText(std::string value)
+{
+    if (Assign(_text, std::move(value))) Touch();
+}
+
+void Label::SetFontSize(float size)
+{
+    if (Assign(_fontSize, std::max(size, 1.0f))) Touch();
+}
+
+void Label::SetBold(bool on)
+{
+    if (Assign(_bold, on)) Touch();
+}
+
+void Label::SetRichText(bool on)
+{
+    if (Assign(_richText, on)) Touch();
+}
+
+void Label::SetWrap(bool on)
+{
+    if (Assign(_wrap, on)) Touch();
+}
+
+void Label::SetAlignment(HAlign h, VAlign v)
+{
+    const bool changed = Assign(_hAlign, h) | Assign(_vAlign, v);
+    if (changed) Touch();
+}
+
+void Label::SetLineSpacing(float factor)
+{
+    if (Assign(_lineSpacing, std::max(factor, 0.1f))) Touch();
+}
+
+void Label::SetMinFontSize(float size)
+{
+    if (Assign(_minFontSize, std::max(size, 0.0f))) Touch();
+}
+
+}  // namespace engine::widgets

@@ -1,0 +1,155 @@
+#include "engine/widgets/WidgetInput.h"
+
+#include <algorithm>
+
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/Panel.h"
+
+namespace engine::widgets {
+namespace {
+
+bool TakesTaps(const Widget& w)
+{
+    if (!w.raycastTarget()) return false;
+    if (const auto* g = dynamic_cast<const Graphic*>(&w); g && !g->enabled()) return false;
+    return w.EffectiveOpacity() > 0.0f;
+}
+
+bool Clips(const Widget& w)
+{
+    const auto* c = dynamic_cast<const Container*>(&w);
+    return c && c->clip();
+}
+
+Widget* HitIn(Widget& w, Vec2 p)
+{
+    if (!w.activeSelf()) return nullptr;
+    if (Clips(w) && !w.rect().Contains(p)) return nullptr;
+    const auto& kids = w.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        if (Widget* hit = HitIn(**it, p)) return hit;
+    }
+    return TakesTaps(w) && w.rect().Contains(p) ? &w : nullptr;
+}
+
+Container* ScrollableIn(Widget& w, Vec2 p)
+{
+    if (!w.activeSelf()) return nullptr;
+    if (Clips(w) && !w.rect().Contains(p)) return nullptr;
+    const auto& kids = w.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        if (Container* hit = ScrollableIn(**it, p)) return hit;
+    }
+    auto* c = dynamic_cast<Container*>(&w);
+    return c && c->scrollable() && c->rect().Contains(p) ? c : nullptr;
+}
+
+void CollectButtons(Widget& w, std::vector<Button*>& out)
+{
+    if (!w.activeSelf()) return;
+    if (auto* b = dynamic_cast<Button*>(&w)) out.push_back(b);
+    for (const auto& c : w.children()) CollectButtons(*c, out);
+}
+
+}  // namespace
+
+Widget* WidgetInput::HitTest(Vec2 point)
+{
+    _tree.UpdateLayout();
+    return HitIn(_tree.root(), point);
+}
+
+Button* WidgetInput::Tap(Vec2 point)
+{
+    Widget* hit = HitTest(point);
+    auto* button = dynamic_cast<Button*>(hit);
+    if (!button || !button->Click()) return nullptr;
+    return button;
+}
+
+bool WidgetInput::Scroll(Vec2 point, float delta)
+{
+    _tree.UpdateLayout();
+    Container* c = ScrollableIn(_tree.root(), point);
+    if (!c) return false;
+    const float before = c->scrollOffset();
+    c->ScrollBy(delta);
+    return c->scrollOffset() != before;
+}
+
+std::vector<Button*> WidgetInput::VisibleButtons(Widget& panel)
+{
+    std::vector<Button*> out;
+    if (!panel.activeInHierarchy()) return out;
+    CollectButtons(panel, out);
+    // The panel's own button (a panel is rarely one) is not among its choices.
+    std::erase(out, dynamic_cast<Button*>(&panel));
+    return out;
+}
+
+Widget& WidgetInput::TopmostPanel()
+{
+    std::vector<Button*> all;
+    CollectButtons(_tree.root(), all);
+    if (all.empty()) return _tree.root();
+    for (Widget* w = all.back()->parent(); w; w = w->parent()) {
+        if (w->kind() == WidgetKind::Panel) return *w;
+    }
+    return _tree.root();
+}
+
+bool WidgetInput::InTree(const Widget* w) const
+{
+    // Compares addresses only: a destroyed widget is never dereferenced.
+    auto find = [w](auto& self, const Widget& node) -> bool {
+        if (&node == w) return true;
+        return std::any_of(node.children().begin(), node.children().end(),
+                           [&](const auto& c) { return self(self, *c); });
+    };
+    return w && find(find, _tree.root());
+}
+
+Button* WidgetInput::focused()
+{
+    if (!InTree(_focus)) return nullptr;
+    const auto buttons = VisibleButtons(TopmostPanel());
+    auto it = std::find(buttons.begin(), buttons.end(), _focus);
+    if (it == buttons.end() || !(*it)->interactable()) return nullptr;
+    return *it;
+}
+
+Button* WidgetInput::PressKey(Key key)
+{
+    _tree.UpdateLayout();
+    if (key >= Key::Digit1 && key <= Key::Digit9) {
+        const auto buttons = VisibleButtons(TopmostPanel());
+        const auto index = static_cast<std::size_t>(key) - static_cast<std::size_t>(Key::Digit1);
+        if (index >= buttons.size()) return nullptr;
+        return buttons[index]->Click() ? buttons[index] : nullptr;
+    }
+    if (key == Key::Tab) {
+        auto buttons = VisibleButtons(TopmostPanel());
+        std::erase_if(buttons, [](Button* b) { return !b->interactable(); });
+        if (buttons.empty()) return nullptr;
+        auto it = std::find(buttons.begin(), buttons.end(), focused());
+        _focus = (it == buttons.end() || it + 1 == buttons.end()) ? buttons.front() : *(it + 1);
+        _focusShown = true;
+        _tree.MarkChanged();
+        return nullptr;
+    }
+    if (key == Key::Enter || key == Key::Space) {
+        Button* target = focused();
+        if (!target) {
+            for (Button* b : VisibleButtons(TopmostPanel())) {
+                if (b->interactable()) {
+                    target = b;
+                    break;
+                }
+            }
+        }
+        return target && target->Click() ? target : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace engine::widgets

@@ -1,0 +1,46 @@
+#pragma once
+// Turns taps and keys into button clicks. A tap goes to the topmost widget that takes taps
+// under the point and clicks it when it is an interactable button; a panel with something
+// on it stops the tap. Keys act on the topmost panel, the one holding the last-drawn visible
+// button: 1 to 9 click its first to ninth visible button, Tab moves the focus among its
+// interactable buttons, Enter and Space click the focused one (or its first).
+
+#include <vector>
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Key.h"
+#include "engine/widgets/WidgetTree.h"
+
+namespace engine::widgets {
+
+class WidgetInput {
+public:
+    explicit WidgetInput(WidgetTree& tree) : _tree(tree) {}
+
+    // Reference-space point; null on empty space.
+    Widget* HitTest(Vec2 point);
+    // Returns the button clicked, or null.
+    Button* Tap(Vec2 point);
+    Button* PressKey(Key key);
+    // Wheel or drag over a scrollable container; returns whether something moved.
+    bool Scroll(Vec2 point, float delta);
+
+    // The panel the keys act on (the root when no panel holds a visible button).
+    Widget& TopmostPanel();
+    // Visible buttons of a panel in drawing order.
+    static std::vector<Button*> VisibleButtons(Widget& panel);
+
+    // The focused button when it is still shown and interactable on the topmost panel.
+    Button* focused();
+    // True once Tab moved the focus; the renderer then marks the focused button.
+    bool focusShown() const { return _focusShown; }
+
+private:
+    bool InTree(const Widget* w) const;
+
+    WidgetTree& _tree;
+    const Widget* _focus = nullptr;
+    bool _focusShown = false;
+};
+
+}  // namespace engine::widgets

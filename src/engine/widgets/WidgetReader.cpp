@@ -1,0 +1,280 @@
+#include "engine/widgets/WidgetReader.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Container.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/WidgetSettings.h"
+
+namespace engine::widgets {
+namespace {
+
+struct AnchorPreset {
+    std::string_view name;
+    Vec2 min;
+    Vec2 max;
+};
+
+constexpr AnchorPreset ANCHORS[] = {
+    {"top-left", {0, 0}, {0, 0}},         {"top", {0.5f, 0}, {0.5f, 0}},       {"top-right", {1, 0}, {1, 0}},
+    {"left", {0, 0.5f}, {0, 0.5f}},       {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}},      {"bottom-left", {0, 1}, {0, 1}},     {"bottom", {0.5f, 1}, {0.5f, 1}},
+    {"bottom-right", {1, 1}, {1, 1}},     {"fill", {0, 0}, {1, 1}},            {"stretch-top", {0, 0}, {1, 0}},
+    {"stretch-middle", {0, 0.5f}, {1, 0.5f}}, {"stretch-bottom", {0, 1}, {1, 1}},
+    {"stretch-left", {0, 0}, {0, 1}},     {"stretch-center", {0.5f, 0}, {0.5f, 1}},
+    {"stretch-right", {1, 0}, {1, 1}},
+};
+
+bool ReadAnchor(ComponentSettings& props, RectLayout& l)
+{
+    const auto* v = props.Find("anchor");
+    if (!v) return false;
+    if (v->is_string()) {
+        const auto name = v->get<std::string>();
+        for (const auto& a : ANCHORS) {
+            if (a.name == name) {
+                l.anchorMin = a.min;
+                l.anchorMax = a.max;
+                return true;
+            }
+        }
+    } else if (v->is_array() && v->size() == 4) {
+        bool numbers = true;
+        for (const auto& n : *v) numbers = numbers && n.is_number();
+        if (numbers) {
+            l.anchorMin = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+            l.anchorMax = {(*v)[2].get<float>(), (*v)[3].get<float>()};
+            return true;
+        }
+    }
+    props.ReportError("anchor", "expected a preset such as \"fill\" or \"top-left\", or [minX, minY, maxX, maxY], "
+                                "found " + v->dump());
+    return false;
+}
+
+void ReadLabel(ComponentSettings& props, Label& l)
+{
+    std::string text = l.text();
+    props.Read("text", text);
+    l.SetText(text);
+    float size = l.fontSize();
+    props.Read("fontSize", size);
+    l.SetFontSize(size);
+    float minSize = l.minFontSize();
+    props.Read("minFontSize", minSize);
+    l.SetMinFontSize(minSize);
+    float spacing = l.lineSpacing();
+    props.Read("lineSpacing", spacing);
+    l.SetLineSpacing(spacing);
+    bool bold = l.bold();
+    props.Read("bold", bold);
+    l.SetBold(bold);
+    bool rich = l.richText();
+    props.Read("rich", rich);
+    l.SetRichText(rich);
+    bool wrap = l.wrap();
+    props.Read("wrap", wrap);
+    l.SetWrap(wrap);
+    using A = std::pair<HAlign, VAlign>;
+    A align{l.hAlign(), l.vAlign()};
+    ReadChoice(props, "align", align,
+               {{"top-left", A{HAlign::Left, VAlign::Top}}, {"top", A{HAlign::Center, VAlign::Top}},
+                {"top-right", A{HAlign::Right, VAlign::Top}}, {"left", A{HAlign::Left, VAlign::Middle}},
+                {"center", A{HAlign::Center, VAlign::Middle}}, {"right", A{HAlign::Right, VAlign::Middle}},
+                {"bottom-left", A{HAlign::Left, VAlign::Bottom}}, {"bottom", A{HAlign::Center, VAlign::Bottom}},
+                {"bottom-right", A{HAlign::Right, VAlign::Bottom}}});
+    l.SetAlignment(align.first, align.second);
+}
+
+// A button's own text: a centred label child named after the button.
+void ReadButtonText(ComponentSettings& props, Button& b)
+{
+    std::string text;
+    const bool hasText = props.Find("text") != nullptr;
+    props.Read("text", text);
+    float size = 30.0f;
+    props.Read("fontSize", size);
+    Color textColor = Color::White();
+    ReadColor(props, "textColor", textColor);
+    if (!hasText) return;
+    auto& label = b.AddChild<Label>(b.name().empty() ? std::string() : b.name() + "Label");
+    label.SetLayout(RectLayout::Fill({8, 4, 8, 4}));
+    label.SetAlignment(HAlign::Center, VAlign::Middle);
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor(textColor);
+}
+
+void ReadSlider(ComponentSettings& props, Slider& s)
+{
+    bool whole = s.wholeNumbers();
+    props.Read("wholeNumbers", whole);
+    s.SetWholeNumbers(whole);
+    float lo = s.minValue();
+    float hi = s.maxValue();
+    float value = s.value();
+    props.Read("min", lo);
+    props.Read("max", hi);
+    props.Read("value", value);
+    if (hi < lo) props.ReportError("max", "is below min");
+    s.SetMinValue(lo);
+    s.SetMaxValue(std::max(lo, hi));
+    s.SetValue(value);
+    Color fill = s.fillColor();
+    ReadColor(props, "fill", fill);
+    s.SetFillColor(fill);
+}
+
+void ReadContainer(ComponentSettings& props, Container& c)
+{
+    ContainerLayout arrangement = c.arrangement();
+    ReadChoice(props, "layout", arrangement,
+               {{"free", ContainerLayout::Free}, {"vertical", ContainerLayout::Vertical},
+                {"horizontal", ContainerLayout::Horizontal}, {"grid", ContainerLayout::Grid}});
+    c.SetArrangement(arrangement);
+    Insets padding = c.padding();
+    ReadInsets(props, "padding", padding);
+    c.SetPadding(padding);
+    if (const auto* v = props.Find("spacing"); v && v->is_number()) {
+        const float s = v->get<float>();
+        c.SetSpacing({s, s});
+    } else if (v) {
+        std::array<float, 2> s{};
+        if (v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number()) {
+            s = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+            c.SetSpacing({s[0], s[1]});
+        } else {
+            props.ReportError("spacing", "expected a number or [x, y], found " + v->dump());
+        }
+    }
+    Vec2 cell = c.cellSize();
+    ReadVec2(props, "cell", cell);
+    c.SetCellSize(cell);
+    int columns = c.columns();
+    props.Read("columns", columns);
+    c.SetColumns(columns);
+    CrossAlign cross = c.crossAlign();
+    ReadChoice(props, "crossAlign", cross,
+               {{"start", CrossAlign::Start}, {"center", CrossAlign::Center}, {"end", CrossAlign::End}});
+    c.SetCrossAlign(cross);
+    bool clip = c.clip();
+    props.Read("clip", clip);
+    c.SetClip(clip);
+    bool scroll = c.scrollable();
+    props.Read("scroll", scroll);
+    if (scroll) c.SetScrollable(true);
+}
+
+}  // namespace
+
+std::unique_ptr<Widget> WidgetReader::Create(std::string_view type, std::string name)
+{
+    if (type == "Panel") return std::make_unique<Panel>(std::move(name));
+    if (type == "Label") return std::make_unique<Label>(std::move(name));
+    if (type == "Button") return std::make_unique<Button>(std::move(name));
+    if (type == "Image") return std::make_unique<Image>(std::move(name));
+    if (type == "Slider") return std::make_unique<Slider>(std::move(name));
+    if (type == "Container") return std::make_unique<Container>(std::move(name));
+    return nullptr;
+}
+
+void WidgetReader::ReadLayout(ComponentSettings& props, Widget& w)
+{
+    RectLayout l = w.layout();
+    ReadAnchor(props, l);
+    // A fixed axis is placed by its anchor point unless the pivot says otherwise.
+    l.pivot = {l.StretchesX() ? 0.5f : l.anchorMin.x, l.StretchesY() ? 0.5f : l.anchorMin.y};
+    ReadVec2(props, "pivot", l.pivot);
+    ReadVec2(props, "pos", l.position);
+    ReadVec2(props, "size", l.size);
+    ReadInsets(props, "offsets", l.offsets);
+    w.SetLayout(l);
+}
+
+void WidgetReader::ReadPicture(ComponentSettings& props, std::string_view key,
+                               const std::function<void(Picture)>& set) const
+{
+    std::string name;
+    if (!props.Find(key)) return;
+    props.Read(key, name);
+    if (name.empty()) return;
+    auto p = _pictures ? _pictures(name) : std::nullopt;
+    if (!p) {
+        props.ReportError(key, "no picture named \"" + name + "\" in the content folder");
+        return;
+    }
+    set(*p);
+}
+
+void WidgetReader::Apply(ComponentSettings& props, Widget& w) const
+{
+    bool active = w.activeSelf();
+    props.Read("active", active);
+    w.SetActive(active);
+    float opacity = w.opacity();
+    props.Read("opacity", opacity);
+    w.SetOpacity(opacity);
+    if (const auto* v = props.Find("raycast")) {
+        if (v->is_boolean()) {
+            w.SetRaycastTarget(v->get<bool>());
+        } else {
+            props.ReportError("raycast", "expected true or false, found " + v->dump());
+        }
+    }
+    ReadLayout(props, w);
+
+    if (auto* g = dynamic_cast<Graphic*>(&w)) {
+        Color c = g->color();
+        ReadColor(props, "color", c);
+        g->SetColor(c);
+        bool enabled = g->enabled();
+        props.Read("enabled", enabled);
+        g->SetEnabled(enabled);
+    }
+    switch (w.kind()) {
+    case WidgetKind::Panel: {
+        auto& p = static_cast<Panel&>(w);
+        ReadPicture(props, "picture", [&](Picture pic) { p.SetPicture(std::move(pic)); });
+        float radius = p.cornerRadius();
+        props.Read("radius", radius);
+        p.SetCornerRadius(radius);
+        break;
+    }
+    case WidgetKind::Label: ReadLabel(props, static_cast<Label&>(w)); break;
+    case WidgetKind::Button: {
+        auto& b = static_cast<Button&>(w);
+        bool interactable = b.interactable();
+        props.Read("interactable", interactable);
+        b.SetInteractable(interactable);
+        Color disabled = b.disabledColor();
+        ReadColor(props, "disabledColor", disabled);
+        b.SetDisabledColor(disabled);
+        ReadPicture(props, "picture", [&](Picture pic) { b.SetPicture(std::move(pic)); });
+        float radius = b.cornerRadius();
+        props.Read("radius", radius);
+        b.SetCornerRadius(radius);
+        ReadButtonText(props, b);
+        break;
+    }
+    case WidgetKind::Image: {
+        auto& i = static_cast<Image&>(w);
+        ReadPicture(props, "picture", [&](Picture pic) { i.SetPicture(std::move(pic)); });
+        float rotation = i.rotation();
+        props.Read("rotation", rotation);
+        i.SetRotation(rotation);
+        bool keep = i.preserveAspect();
+        props.Read("preserveAspect", keep);
+        i.SetPreserveAspect(keep);
+        break;
+    }
+    case WidgetKind::Slider: ReadSlider(props, static_cast<Slider&>(w)); break;
+    case WidgetKind::Container: ReadContainer(props, static_cast<Container&>(w)); break;
+    }
+}
+
+}  // namespace engine::widgets

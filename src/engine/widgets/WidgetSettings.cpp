@@ -1,0 +1,74 @@
+#include "engine/widgets/WidgetSettings.h"
+
+#include <array>
+
+namespace engine::widgets {
+namespace {
+
+// Reads an array of exactly one of the given lengths of numbers.
+bool ReadNumbers(const nlohmann::json& v, std::initializer_list<std::size_t> lengths, std::array<float, 4>& out,
+                 std::size_t& count)
+{
+    if (!v.is_array()) return false;
+    bool lengthOk = false;
+    for (std::size_t n : lengths) lengthOk = lengthOk || v.size() == n;
+    if (!lengthOk) return false;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) return false;
+        out[i] = v[i].get<float>();
+    }
+    count = v.size();
+    return true;
+}
+
+}  // namespace
+
+bool ReadColor(ComponentSettings& settings, std::string_view key, Color& field)
+{
+    const auto* v = settings.Find(key);
+    if (!v) return false;
+    if (v->is_string()) {
+        if (auto c = Color::ParseHtml(v->get<std::string>())) {
+            field = *c;
+            return true;
+        }
+    }
+    settings.ReportError(key, "expected an HTML colour such as \"#F5A623\", found " + v->dump());
+    return false;
+}
+
+bool ReadVec2(ComponentSettings& settings, std::string_view key, Vec2& field)
+{
+    const auto* v = settings.Find(key);
+    if (!v) return false;
+    std::array<float, 4> n{};
+    std::size_t count = 0;
+    if (ReadNumbers(*v, {2}, n, count)) {
+        field = {n[0], n[1]};
+        return true;
+    }
+    settings.ReportError(key, "expected [x, y], found " + v->dump());
+    return false;
+}
+
+bool ReadInsets(ComponentSettings& settings, std::string_view key, Insets& field)
+{
+    const auto* v = settings.Find(key);
+    if (!v) return false;
+    if (v->is_number()) {
+        const float a = v->get<float>();
+        field = {a, a, a, a};
+        return true;
+    }
+    std::array<float, 4> n{};
+    std::size_t count = 0;
+    if (ReadNumbers(*v, {2, 4}, n, count)) {
+        field = count == 2 ? Insets{n[0], n[1], n[0], n[1]} : Insets{n[0], n[1], n[2], n[3]};
+        return true;
+    }
+    settings.ReportError(key, "expected a number, [horizontal, vertical] or [left, top, right, bottom], found " +
+                                  v->dump());
+    return false;
+}
+
+}  // namespace engine::widgets

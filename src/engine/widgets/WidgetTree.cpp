@@ -1,0 +1,52 @@
+#include "engine/widgets/WidgetTree.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+
+namespace engine::widgets {
+
+WidgetTree::WidgetTree() : _root(std::make_unique<Container>("")) { _root->SetTree(this); }
+
+WidgetTree::~WidgetTree()
+{
+    // Children first refer to their tree while going; detach them from it up front.
+    _root->SetTree(nullptr);
+    for (auto& b : _buried) b.widget->SetTree(nullptr);
+}
+
+Widget* WidgetTree::Find(std::string_view name) const
+{
+    if (name.empty()) return nullptr;
+    for (const auto& c : _root->children()) {
+        if (Widget* w = c->FindInSubtree(name)) return w;
+    }
+    return nullptr;
+}
+
+void WidgetTree::UpdateLayout()
+{
+    if (!_layoutDirty) return;
+    _layoutDirty = false;
+    _root->_rect = {0.0f, 0.0f, REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    _root->Arrange();
+}
+
+void WidgetTree::Bury(std::unique_ptr<Widget> widget)
+{
+    if (!widget) return;
+    auto destroyObjects = [](auto& self, Widget& w) -> void {
+        if (GameObject* o = w.gameObject()) o->Destroy();
+        for (const auto& c : w.children()) self(self, *c);
+    };
+    destroyObjects(destroyObjects, *widget);
+    _buried.push_back({std::move(widget), _frame});
+}
+
+void WidgetTree::BeginFrame(std::uint64_t frame)
+{
+    _frame = frame;
+    std::erase_if(_buried, [frame](const Buried& b) { return frame > b.frame + 1; });
+}
+
+}  // namespace engine::widgets

@@ -1,0 +1,76 @@
+#pragma once
+// The widgets of one scene, laid out in the 720×1280 reference space. Every change that
+// shows on the screen raises the revision, so a frame whose revision is unchanged need not be
+// drawn again. Destroyed widgets wait a frame before they are freed, as their scene objects do.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/widgets/Color.h"
+#include "engine/widgets/Container.h"
+
+namespace engine::widgets {
+
+class WidgetTree {
+public:
+    static constexpr float REFERENCE_WIDTH = 720.0f;
+    static constexpr float REFERENCE_HEIGHT = 1280.0f;
+
+    WidgetTree();
+    ~WidgetTree();
+    WidgetTree(const WidgetTree&) = delete;
+    WidgetTree& operator=(const WidgetTree&) = delete;
+
+    // A free container filling the reference space; the scene's widgets are its children.
+    Container& root() { return *_root; }
+    const Container& root() const { return *_root; }
+
+    // The first widget of that name, depth first in drawing order.
+    Widget* Find(std::string_view name) const;
+    template <class T>
+    T* Find(std::string_view name) const
+    {
+        return dynamic_cast<T*>(Find(name));
+    }
+
+    std::uint64_t revision() const { return _revision; }
+    void MarkChanged() { ++_revision; }
+    void MarkLayoutDirty()
+    {
+        _layoutDirty = true;
+        ++_revision;
+    }
+    // Resolves every rectangle when something moved since the last pass.
+    void UpdateLayout();
+
+    // Colour of the reference area behind every widget.
+    const Color& background() const { return _background; }
+    void SetBackground(const Color& c)
+    {
+        _background = c;
+        MarkChanged();
+    }
+
+    // Frame bookkeeping for destroyed widgets: kept until the frame after next, when their
+    // scene objects are gone too.
+    void Bury(std::unique_ptr<Widget> widget);
+    void BeginFrame(std::uint64_t frame);
+    std::size_t buriedCount() const { return _buried.size(); }
+
+private:
+    struct Buried {
+        std::unique_ptr<Widget> widget;
+        std::uint64_t frame;
+    };
+
+    std::unique_ptr<Container> _root;
+    std::vector<Buried> _buried;
+    std::uint64_t _revision = 1;
+    std::uint64_t _frame = 0;
+    bool _layoutDirty = true;
+    Color _background{0.96f, 0.95f, 0.92f, 1.0f};
+};
+
+}  // namespace engine::widgets

@@ -1,0 +1,136 @@
+#include "event/EventManager.h"
+
+#include <unordered_set>
+
+#include "core/GameManager.h"
+#include "core/NPCManager.h"
+#include "core/StatManager.h"
+#include "core/TimeManager.h"
+#include "engine/ComponentSettings.h"
+#include "engine/Log.h"
+#include "engine/ResourceLookup.h"
+#include "engine/Text.h"
+#include "event/ConditionEvaluator.h"
+#include "event/EventTableReader.h"
+
+namespace game {
+
+namespace text = engine::text;
+
+void EventManager::Configure(engine::ComponentSettings& settings)
+{
+    settings.Read("eventCsv", eventCsv);
+    settings.Read("firstEventId", firstEventId);
+}
+
+void EventManager::Awake()
+{
+    timeManager = GetComponent<TimeManager>();
+    statManager = GetComponent<StatManager>();
+    npcManager = GetComponent<NPCManager>();
+    WireScheduling();
+    LoadEventsFromCsv();
+}
+
+void EventManager::LoadEventsFromCsv()
+{
+    std::optional<std::string> table;
+    if (!eventCsv.empty()) {
+        if (const engine::ResourceLookup* resources = scene().services().resources) {
+            table = resources->ReadText(eventCsv);
+        }
+        if (!table) engine::Log::Warning("EventManager: cannot read \"{}\"", text::EscapeForLog(eventCsv));
+    }
+    if (!table) {
+        engine::Log::Error("EventManager: eventCsv missing");
+        return;
+    }
+
+    allEvents.clear();
+    eventLookup.clear();
+    categoryPool.clear();
+
+    // Splitting at "\n" and trimming each line splits at "\r\n" too, so a table whose lines
+    // mix both endings reads the same as either.
+    const std::vector<std::string_view> lines = text::Split(*table, '\n');
+    engine::Log::Info("EventManager: CSV lines={0}", lines.size());
+    allEvents.reserve(lines.size());
+
+    // Line 0 is the header, whatever it holds (a byte-order mark included).
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view line = text::Trim(lines[i]);
+        if (line.empty()) continue;
+        std::shared_ptr<EventData> parsed = EventTableReader::ParseLine(line, static_cast<int>(i));
+        if (!parsed || parsed->eventId.empty()) continue;
+        EventPtr evt = std::move(parsed);
+        allEvents.push_back(evt);
+        eventLookup[evt->eventId] = evt;
+        if (!evt->category.empty()) categoryPool[evt->category].push_back(evt);
+    }
+    engine::Log::Info("EventManager: {0} events, {1} categories", allEvents.size(), categoryPool.size());
+}
+
+EventPtr EventManager::GetEventById(const std::string& id) const
+{
+    const auto it = eventLookup.find(id);
+    return it == eventLookup.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> EventManager::GetCategoryIds() const
+{
+    std::vector<std::string> ids;
+    std::unordered_set<std::string_view> seen;
+    for (const EventPtr& evt : allEvents) {
+        if (!evt->category.empty() && seen.insert(evt->category).second) ids.push_back(evt->category);
+    }
+    return ids;
+}
+
+int EventManager::GetCategoryCount(const std::string& cat) const
+{
+    const auto it = categoryPool.find(cat);
+    return it == categoryPool.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+bool EventManager::EvaluateCondition(std::string_view expr) const
+{
+    const GameManager* controller = GetComponent<GameManager>();
+    const ConditionEvaluator evaluator(timeManager, statManager, npcManager,
+                                       SiteToNum(controller != nullptr ? controller->CurrentSite() : ""), flags);
+    return evaluator.Evaluate(expr);
+}
+
+std::string EventManager::SiteToNum(std::string_view siteName)
+{
+    if (siteName == "在家") return "1";
+    if (siteName == "在公司") return "2";
+    if (siteName == "在路上") return "3";
+    if (siteName == "在商场") return "4";
+    if (siteName == "在公园") return "5";
+    return "10";
+}
+
+void EventManager::SetFlag(const std::string& k, const std::string& v) { flags[k] = v; }
+
+std::optional<std::string> EventManager::GetFlag(const std::string& k) const
+{
+    const auto it = flags.find(k);
+    if (it == flags.end()) return std::nullopt;
+    return it->second;
+}
+
+void EventManager::ClearFlags() { flags.clear(); }
+
+void EventManager::RestoreFlags(std::optional<FlagMap> f) { flags = f ? std::move(*f) : FlagMap{}; }
+
+void EventManager::ApplyFlags(std::string_view fs)
+{
+    if (fs.empty()) return;
+    for (const std::string_view item : text::Split(fs, ';')) {
+        const auto parts = text::Split(item, ':');
+        if (parts.size() != 2) continue;
+        SetFlag(std::string(text::Trim(parts[0])), std::string(text::Trim(parts[1])));
+    }
+}
+
+}  // namespace game

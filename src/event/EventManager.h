@@ -1,0 +1,173 @@
+#pragma once
+// The event scheduler. Reads the events table once, at creation, into three indexes (every
+// row in table order, the last row of each id, the rows of each category), evaluates the
+// table's conditions and keeps the day's flags; decides which event comes next and when the
+// day is over (EventManagerSchedule.cpp), and applies the player's choices
+// (EventManagerChoice.cpp).
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "buff/FortuneResult.h"
+#include "data/EventData.h"
+#include "engine/Component.h"
+#include "engine/Signal.h"
+#include "engine/Signal.h"
+
+namespace game {
+
+class TimeManager;
+class StatManager;
+class NPCManager;
+class GameManager;
+class GameScreen;
+
+class EventManager : public engine::Component {
+public:
+    using FlagMap = std::map<std::string, std::string>;
+
+    // Next-event ids with a meaning of their own; "CAT:" + category picks from a category.
+    inline static const std::string DAY_END = "!DAY_END";
+    inline static const std::string WORK_SUMMARY = "!WORK_SUMMARY";
+    inline static const std::string OFF_WORK = "!OFF_WORK";
+    inline static const std::string DINNER = "?DINNER";
+    inline static const std::string PUNCH = "?PUNCH";
+    inline static const std::string OVERTIME = "?OT";
+    inline static const std::string SLEEP_CHECK = "?SLEEP_CHECK";
+    inline static const std::string SLEEP = "?SLEEP";
+    inline static const std::string FORTUNE = "?FORTUNE";
+    inline static const std::string QUIT_CHECK = "?QUIT_CHECK";
+
+    // Path of the events table under the content folder, set on the scene.
+    std::string eventCsv;
+
+    // Rebuilt by every load. A repeated id keeps its earlier rows here and in the pools;
+    // only the lookup forgets them.
+    std::vector<EventPtr> allEvents;
+    std::unordered_map<std::string, EventPtr> eventLookup;
+    std::unordered_map<std::string, std::vector<EventPtr>> categoryPool;
+
+    // Siblings on this object, taken at creation; any of them may be missing.
+    TimeManager* timeManager = nullptr;
+    StatManager* statManager = nullptr;
+    NPCManager* npcManager = nullptr;
+    // Found in the scene at creation; without it the requests that need a screen stop.
+    GameScreen* gameUI = nullptr;
+    // May be set on the scene; nothing reads it.
+    std::string firstEventId = "alarm_800";
+
+    // An event is to be shown; the day is over.
+    engine::Signal<const EventPtr&> OnEventReady;
+    engine::Signal<> OnDayComplete;
+
+    void Configure(engine::ComponentSettings& settings) override;
+
+    // Null when the table has no such id.
+    EventPtr GetEventById(const std::string& id) const;
+    // In order of first appearance in the table.
+    std::vector<std::string> GetCategoryIds() const;
+    int GetCategoryCount(const std::string& cat) const;
+
+    // Clauses joined by "&"; empty is true. Unreadable clauses pass, except the day, weekday
+    // and site lists, which must match.
+    bool EvaluateCondition(std::string_view expr) const;
+    // The number a condition's "site:" list compares with; "10" for any unknown site.
+    static std::string SiteToNum(std::string_view siteName);
+
+    // The day's flags: cleared at each new day, saved with the game.
+    void SetFlag(const std::string& k, const std::string& v);
+    std::optional<std::string> GetFlag(const std::string& k) const;
+    void ClearFlags();
+    FlagMap GetFlags() const { return flags; }
+    void RestoreFlags(std::optional<FlagMap> f);
+    // "met_boss:1;late:yes"; items that are not exactly key:value are skipped.
+    void ApplyFlags(std::string_view fs);
+
+    // Scheduling. Each request announces at most one event, before it returns.
+    void StartNewDay();
+    // An empty id lets the scheduler decide.
+    void RequestNextEvent(const std::string& chainedEventId);
+    // Announces a saved game's event again; an unknown id falls back to a fresh request.
+    void ResumeFromEvent(const std::string& eventId);
+    void ForceNextEvent(const EventPtr& evt);
+    void DispatchDirect(const EventPtr& evt);
+    // A weighted draw among the events whose condition holds; null for an unknown category.
+    EventPtr PickFromCategory(const std::string& catId, const std::string& excludeEventId);
+    // Announces the event held back while its character was introduced.
+    void ResumeAfterNpcIntro();
+    void SetResultPanelOpen(bool open);
+    void TriggerOffWorkSettlement();
+    void ClearSettlementActive();
+    void SetSkipOffWorkUntil2200();
+    void TriggerDayComplete();
+    bool HadLunchToday() const;
+    void SetHadLunchToday(bool v);
+
+    // Choice processing. The next event is announced (or the day or the run ended) before
+    // ProcessChoice returns; the event is held for that long.
+    void ProcessChoice(EventPtr evt, bool isYes);
+    FortuneResult DoFortune(const EventData& fortuneEvt);
+    // Every affinity milestone fired in this run, as npcId + "_" + milestone.
+    const std::set<std::string>& GetTriggeredMilestones() const;
+    void LoadTriggeredMilestones(const std::vector<std::string>& list);
+
+protected:
+    void Awake() override;
+
+private:
+    void LoadEventsFromCsv();
+
+    // Scheduling (EventManagerSchedule.cpp).
+    void WireScheduling();
+    static bool IsInterruptingEvent(const EventData& evt);
+    GameManager* Controller() const;
+    std::string CurrentSite() const;
+    int CurrentHour() const;
+    int MinuteOfDay() const;
+    bool EndRunOnVitalStat();
+    bool DispatchPendingAffinity(std::string& chained, const std::string& site);
+    // offWorkStarted: resolving "?QUIT_CHECK" began the off-work sequence itself.
+    EventPtr ResolveNext(const std::string& id, bool& offWorkStarted);
+    EventPtr ResolveOvertime();
+    void ResumeNormalChain(const std::string& chainedEventId);
+    void Dispatch(const EventPtr& evt);
+    bool HoldForIntroduction(const EventData& evt) const;
+    void Announce(const EventPtr& evt);
+    void DispatchOffWorkSequence();
+    EventPtr CheckMissedTimed();
+    EventPtr FindTimedEvent() const;
+    void ExecuteAutoEvent(const EventPtr& evt);
+    std::string GetDefaultChain() const;
+
+    // Choice processing (EventManagerChoice.cpp).
+    void ProcessYes(const EventData& evt);
+    void ProcessNo(const EventData& evt);
+    void SpendTime(int minutes);
+    std::string GetResolvedNextEventId(const EventData& evt, const std::string& csvNextEvent);
+    void ApplyNpcRelationWithBuffs(const std::string& npcRelation);
+    void CheckAffinityMilestone(const std::string& npcId, int oldVal, int newVal);
+    void OnNpcAffinityChanged(const std::string& npcId, int oldVal, int newVal);
+
+    FlagMap flags;
+
+    std::string lastEventId;
+    int lastProcessedMinute = 0;  // hour * 60 + minute up to which timed events were considered
+    EventPtr _pendingDispatchEvt;
+    std::string _interruptedNextEventId;
+    std::string _pendingAffinityEventId;
+    bool _skipOffWorkUntil2200 = false;
+    bool _settlementActive = false;
+    bool _resultPanelOpen = false;
+    bool _skipLowStatWarning = false;
+    bool _restoringChain = false;
+    bool _hadLunchToday = false;
+    std::set<std::string> triggeredAffinityMilestones;
+    engine::ScopedConnection _affinityConnection;
+};
+
+}  // namespace game

@@ -1,0 +1,467 @@
+// Choosing the next event: the morning event, the chain that choices name, special ids and
+// category picks, timed and missed events, the interruptions put in front of the chain
+// (affinity events, lunch, low-stat warnings), the off-work sequence and the day's end.
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/GameManager.h"
+#include "core/GameScreen.h"
+#include "core/NPCManager.h"
+#include "core/StatManager.h"
+#include "core/TimeManager.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+#include "event/EventManager.h"
+
+namespace game {
+
+namespace text = engine::text;
+
+namespace {
+
+const std::string WEEKDAY_FIRST_EVENT = "wd_h_alarm800";
+const std::string WEEKEND_FIRST_EVENT = "Weekend01";
+const std::string OFF_WORK_EVENT = "off_work_time";
+const std::string PUNCH_ON_TIME_EVENT = "punch_on_time";
+const std::string PUNCH_LATE_EVENT = "punch_late";
+const std::string OVERTIME_DONE_EVENT = "overtime_done";
+const std::string NIGHT_EXHAUSTED_EVENT = "night_exhausted";
+const std::string SLEEP_HOME_EVENT = "sleep_home";
+const std::string SLEEP_COMPANY_EVENT = "stay_up_late";
+const std::string SLEEP_ELSEWHERE_EVENT = "night_wanderer";
+
+const std::string WORK_CATEGORY = "111";
+const std::string LUNCH_CATEGORY = "120";
+const std::string DINNER_CATEGORY = "123";
+const std::string SLEEP_CATEGORY = "109";
+const std::string FORTUNE_CATEGORY = "301";
+const std::string WORK_REFERENCE = "CAT:111";
+const std::string CATEGORY_PREFIX = "CAT:";
+// Late-evening categories that turn into the sleep check from 23:00.
+constexpr std::array<std::string_view, 3> BEDTIME_CATEGORIES = {"130", "129", "109"};
+constexpr std::array<std::string_view, 8> WARNING_CATEGORIES = {"141", "142", "143", "144",
+                                                               "151", "152", "153", "154"};
+constexpr std::string_view AFFINITY_PREFIX = "affinity_";
+
+const std::string HOME = "在家";
+const std::string COMPANY = "在公司";
+
+constexpr int EVENING_HOUR = 19;         // from here a request for work ends the work day
+constexpr int OVERTIME_END_HOUR = 22;    // from here "?QUIT_CHECK" opens the settlement
+constexpr int BEDTIME_HOUR = 23;
+constexpr int LUNCH_HOUR = 12;
+constexpr int LATE_PUNCH_MINUTE = 10 * 60;
+constexpr int LATEST_PLAIN_MISSED_HOUR = 22;  // later missed events wait behind the sleep check
+constexpr int EXHAUSTED_SLEEP = 20;
+constexpr int WORK_DONE = 100;
+
+}  // namespace
+
+bool EventManager::IsInterruptingEvent(const EventData& evt)
+{
+    return evt.eventId.starts_with(AFFINITY_PREFIX) ||
+           std::find(WARNING_CATEGORIES.begin(), WARNING_CATEGORIES.end(), evt.category) != WARNING_CATEGORIES.end();
+}
+
+GameManager* EventManager::Controller() const { return GetComponent<GameManager>(); }
+
+std::string EventManager::CurrentSite() const
+{
+    const GameManager* controller = Controller();
+    return controller ? controller->CurrentSite() : std::string();
+}
+
+int EventManager::CurrentHour() const { return timeManager ? timeManager->CurrentHour() : 0; }
+
+int EventManager::MinuteOfDay() const
+{
+    return timeManager ? timeManager->CurrentHour() * 60 + timeManager->CurrentMinute() : 0;
+}
+
+void EventManager::WireScheduling()
+{
+    gameUI = FindObjectOfType<GameScreen>();
+    if (npcManager) {
+        _affinityConnection = npcManager->OnAffinityChanged.Connect(
+            [this](const std::string& npcId, int oldVal, int newVal) { OnNpcAffinityChanged(npcId, oldVal, newVal); });
+    }
+}
+
+bool EventManager::HadLunchToday() const { return _hadLunchToday; }
+
+void EventManager::SetHadLunchToday(bool v) { _hadLunchToday = v; }
+
+void EventManager::StartNewDay()
+{
+    ClearFlags();
+    _hadLunchToday = false;
+    lastProcessedMinute = MinuteOfDay();
+    const bool weekend = timeManager && timeManager->IsWeekend();
+    const std::string& id = weekend ? WEEKEND_FIRST_EVENT : WEEKDAY_FIRST_EVENT;
+    // Announced as it is: the morning event moves no site and introduces nobody.
+    if (EventPtr evt = GetEventById(id)) {
+        OnEventReady.Emit(evt);
+    } else {
+        engine::Log::Warning("EventManager: StartNewDay 未找到事件 '{0}' (IsWeekend={1})", id, weekend);
+    }
+}
+
+void EventManager::RequestNextEvent(const std::string& chainedEventId)
+{
+    if (chainedEventId == DAY_END) {
+        OnDayComplete.Emit();
+        return;
+    }
+    if (chainedEventId == WORK_SUMMARY) {
+        if (gameUI) gameUI->StartWorkSummary(statManager ? statManager->WorkProgress() : 0);
+        return;
+    }
+    if (chainedEventId == OFF_WORK) {
+        _settlementActive = true;
+        if (gameUI) gameUI->ShowOffWorkSettlement();
+        return;
+    }
+    if (EndRunOnVitalStat()) return;
+
+    std::string chained = chainedEventId;
+    const std::string site = CurrentSite();
+    if (DispatchPendingAffinity(chained, site)) return;
+
+    if (chained.starts_with(WORK_REFERENCE) && CurrentHour() >= EVENING_HOUR) {
+        DispatchOffWorkSequence();
+        return;
+    }
+
+    if (_restoringChain) {
+        _restoringChain = false;
+    } else if (EventPtr missed = CheckMissedTimed()) {
+        if (missed->triggerHour <= LATEST_PLAIN_MISSED_HOUR && missed->eventId.find("sleep") == std::string::npos) {
+            Dispatch(missed);
+        } else if (gameUI) {
+            gameUI->ShowSleepCheckPrompt([this, missed] { Dispatch(missed); });
+        }
+        return;
+    }
+
+    if (CurrentHour() >= LUNCH_HOUR && !_hadLunchToday && site == COMPANY) {
+        _hadLunchToday = true;
+        if (EventPtr lunch = PickFromCategory(LUNCH_CATEGORY, lastEventId)) {
+            Dispatch(lunch);
+            return;
+        }
+    }
+
+    if (!_skipLowStatWarning && statManager) {
+        if (const std::optional<std::string> category = statManager->CheckLowStatWarning(site)) {
+            if (EventPtr warning = PickFromCategory(*category, lastEventId)) {
+                _interruptedNextEventId = chained;
+                if (gameUI) {
+                    gameUI->ShowLowStatWarningBeforeEvent(
+                        *statManager, [this, warning] { Dispatch(warning); },
+                        [this, chained] {
+                            _interruptedNextEventId.clear();
+                            ResumeNormalChain(chained);
+                        });
+                }
+                return;
+            }
+        }
+    }
+
+    ResumeNormalChain(chained);
+}
+
+bool EventManager::EndRunOnVitalStat()
+{
+    if (!statManager) return false;
+    const char* reason = nullptr;
+    if (statManager->Power() <= 0) {
+        reason = "Power";
+    } else if (statManager->Health() <= 0) {
+        reason = "Health";
+    } else if (statManager->Spirit() <= 0) {
+        reason = "Spirit";
+    } else if (statManager->Money() <= 0) {
+        reason = "Money";
+    }
+    if (!reason) return false;
+    if (GameManager* controller = Controller()) controller->TriggerGameOver(reason);
+    return true;
+}
+
+bool EventManager::DispatchPendingAffinity(std::string& chained, const std::string& site)
+{
+    if (_pendingAffinityEventId.empty()) return false;
+    const EventPtr evt = GetEventById(_pendingAffinityEventId);
+    if (!evt) {
+        _pendingAffinityEventId.clear();
+        return false;
+    }
+    const bool siteOk = evt->site.empty() || evt->site == site;
+    const bool conditionOk = EvaluateCondition(evt->condition);
+    if (siteOk && conditionOk) {
+        _pendingAffinityEventId.clear();
+        if (chained.empty()) chained = GetDefaultChain();
+        _interruptedNextEventId = chained;
+        Dispatch(evt);
+        return true;
+    }
+    if (siteOk) {
+        engine::Log::Info("EventManager: 友好度事件 " + evt->eventId + " 条件不满足 (" + evt->condition + ")，延迟触发");
+    } else {
+        engine::Log::Info("EventManager: 友好度事件 " + evt->eventId + " 地点不匹配 (玩家:" + site + " 需要:" + evt->site +
+                          ")，延迟触发");
+    }
+    return false;
+}
+
+void EventManager::ResumeNormalChain(const std::string& chainedEventId)
+{
+    bool offWorkStarted = false;
+    EventPtr next = ResolveNext(chainedEventId, offWorkStarted);
+    if (_settlementActive || offWorkStarted) return;
+    if (!next) next = FindTimedEvent();
+    if (next) {
+        Dispatch(next);
+    } else {
+        OnDayComplete.Emit();
+    }
+}
+
+EventPtr EventManager::ResolveNext(const std::string& id, bool& offWorkStarted)
+{
+    if (id.empty()) return nullptr;
+    if (id.starts_with(CATEGORY_PREFIX)) {
+        const std::string category(text::Trim(std::string_view(id).substr(CATEGORY_PREFIX.size())));
+        const bool bedtime =
+            std::find(BEDTIME_CATEGORIES.begin(), BEDTIME_CATEGORIES.end(), category) != BEDTIME_CATEGORIES.end();
+        if (bedtime && CurrentHour() >= BEDTIME_HOUR) return ResolveNext(SLEEP_CHECK, offWorkStarted);
+        return PickFromCategory(category, lastEventId);
+    }
+    if (id == DINNER) return PickFromCategory(DINNER_CATEGORY, lastEventId);
+    if (id == PUNCH) return GetEventById(MinuteOfDay() < LATE_PUNCH_MINUTE ? PUNCH_ON_TIME_EVENT : PUNCH_LATE_EVENT);
+    if (id == OVERTIME) return ResolveOvertime();
+    if (id == SLEEP_CHECK) {
+        const std::string site = CurrentSite();
+        if (site == HOME) return GetEventById(SLEEP_HOME_EVENT);
+        if (site == COMPANY) return GetEventById(SLEEP_COMPANY_EVENT);
+        return GetEventById(SLEEP_ELSEWHERE_EVENT);
+    }
+    if (id == SLEEP) {
+        if (statManager && statManager->Sleep() <= EXHAUSTED_SLEEP) {
+            if (EventPtr exhausted = GetEventById(NIGHT_EXHAUSTED_EVENT)) return exhausted;
+        }
+        return PickFromCategory(SLEEP_CATEGORY, lastEventId);
+    }
+    if (id == FORTUNE) return PickFromCategory(FORTUNE_CATEGORY, lastEventId);
+    if (id == QUIT_CHECK) {
+        if (CurrentHour() >= OVERTIME_END_HOUR) {
+            _skipOffWorkUntil2200 = false;
+            _settlementActive = true;
+            if (gameUI) gameUI->ShowOffWorkSettlement();
+            return nullptr;
+        }
+        if (!_skipOffWorkUntil2200) {
+            DispatchOffWorkSequence();
+            offWorkStarted = true;
+            return nullptr;
+        }
+        return ResolveOvertime();
+    }
+    return GetEventById(id);
+}
+
+EventPtr EventManager::ResolveOvertime()
+{
+    if (statManager && statManager->WorkProgress() >= WORK_DONE) {
+        if (EventPtr done = GetEventById(OVERTIME_DONE_EVENT)) return done;
+    }
+    return PickFromCategory(WORK_CATEGORY, lastEventId);
+}
+
+std::string EventManager::GetDefaultChain() const
+{
+    const std::string site = CurrentSite();
+    const int hour = CurrentHour();
+    if (site == COMPANY) {
+        if (hour >= BEDTIME_HOUR) return SLEEP_CHECK;
+        if (hour >= EVENING_HOUR) return QUIT_CHECK;
+        if (hour == LUNCH_HOUR) return CATEGORY_PREFIX + LUNCH_CATEGORY;
+        return WORK_REFERENCE;
+    }
+    if (site == HOME) return hour >= 6 && hour < BEDTIME_HOUR ? "CAT:201" : SLEEP_CHECK;
+    return {};
+}
+
+EventPtr EventManager::PickFromCategory(const std::string& catId, const std::string& excludeEventId)
+{
+    const auto pool = categoryPool.find(catId);
+    if (pool == categoryPool.end() || pool->second.empty()) return nullptr;
+    const std::vector<EventPtr>& all = pool->second;
+
+    std::vector<const EventPtr*> candidates;
+    candidates.reserve(all.size());
+    for (const EventPtr& evt : all) {
+        if (excludeEventId.empty() || evt->eventId != excludeEventId) candidates.push_back(&evt);
+    }
+    if (candidates.empty()) {
+        for (const EventPtr& evt : all) candidates.push_back(&evt);
+    }
+
+    std::vector<const EventPtr*> eligible;
+    eligible.reserve(candidates.size());
+    for (const EventPtr* evt : candidates) {
+        if (EvaluateCondition((*evt)->condition)) eligible.push_back(evt);
+    }
+    if (eligible.empty()) {
+        engine::Log::Warning("EventManager: PickFromCategory({0}) all {1} events failed condition, fallback to unfiltered",
+                             catId, candidates.size());
+        eligible = std::move(candidates);
+    }
+
+    float total = 0.0f;
+    for (const EventPtr* evt : eligible) total += (*evt)->weight;
+    engine::RandomSource* random = scene().services().random;
+    const float r = (random ? random->Value() : 0.0f) * total;
+    float running = 0.0f;
+    for (const EventPtr* evt : eligible) {
+        running += (*evt)->weight;
+        if (running >= r) return *evt;
+    }
+    // Rounding or negative weights left the draw past the end.
+    return *eligible.back();
+}
+
+EventPtr EventManager::CheckMissedTimed()
+{
+    const int now = MinuteOfDay();
+    const int last = lastProcessedMinute;
+    for (const EventPtr& evt : allEvents) {
+        if (evt->triggerType == EventTriggerType::Chained || evt->triggerHour < 0) continue;
+        const int t = evt->triggerHour * 60 + evt->triggerMinute;
+        // Past midnight since the last request, the window wraps around.
+        const bool due = now >= last ? (last < t && t <= now) : (t > last || t <= now);
+        if (!due || !EvaluateCondition(evt->condition)) continue;
+        lastProcessedMinute = t;
+        engine::Log::Info("EventManager: MISSED {0} at {1}:{2:02}", evt->eventId, evt->triggerHour, evt->triggerMinute);
+        return evt;
+    }
+    lastProcessedMinute = now;
+    return nullptr;
+}
+
+EventPtr EventManager::FindTimedEvent() const
+{
+    if (!timeManager) return nullptr;
+    const int hour = timeManager->CurrentHour();
+    const int minute = timeManager->CurrentMinute();
+    for (const EventPtr& evt : allEvents) {
+        if (evt->ShouldTrigger(hour, minute) && EvaluateCondition(evt->condition)) return evt;
+    }
+    return nullptr;
+}
+
+void EventManager::Dispatch(const EventPtr& evt)
+{
+    if (_resultPanelOpen) return;
+    lastEventId = evt->eventId;
+    if (evt->category == LUNCH_CATEGORY) _hadLunchToday = true;
+    if (!evt->site.empty()) {
+        if (GameManager* controller = Controller()) controller->SetCurrentSite(evt->site);
+    }
+    if (gameUI) gameUI->UpdateSiteDisplay();
+    if (_skipLowStatWarning && !IsInterruptingEvent(*evt)) _skipLowStatWarning = false;
+    if (HoldForIntroduction(*evt)) {
+        _pendingDispatchEvt = evt;
+        npcManager->TryIntroduceNpc(evt->relatedNpcId);
+        return;
+    }
+    Announce(evt);
+}
+
+// Only a character of the cast can be introduced, and only a listener (the NPC panel) ever
+// closes an introduction; without either the event is shown at once rather than held forever.
+bool EventManager::HoldForIntroduction(const EventData& evt) const
+{
+    return !evt.relatedNpcId.empty() && npcManager && npcManager->IsFirstMeeting(evt.relatedNpcId) &&
+           NPCManager::GetDef(evt.relatedNpcId) && npcManager->OnNpcFirstMeeting.HandlerCount() > 0;
+}
+
+void EventManager::Announce(const EventPtr& evt)
+{
+    if (evt->triggerType == EventTriggerType::Auto) {
+        ExecuteAutoEvent(evt);
+    } else {
+        OnEventReady.Emit(evt);
+    }
+}
+
+void EventManager::ExecuteAutoEvent(const EventPtr& evt)
+{
+    engine::Log::Info("EventManager: Auto " + evt->eventId + ": " + evt->eventTitle);
+    OnEventReady.Emit(evt);
+}
+
+void EventManager::ResumeAfterNpcIntro()
+{
+    if (!_pendingDispatchEvt) return;
+    const EventPtr evt = std::exchange(_pendingDispatchEvt, nullptr);
+    Announce(evt);
+}
+
+void EventManager::DispatchOffWorkSequence()
+{
+    if (EventPtr offWork = GetEventById(OFF_WORK_EVENT)) {
+        Dispatch(offWork);
+        return;
+    }
+    engine::Log::Warning("EventManager: 'off_work_time' 事件不存在，直接弹结算面板。建议在events.csv中添加。");
+    _settlementActive = true;
+    if (gameUI) gameUI->ShowOffWorkSettlement();
+}
+
+void EventManager::ResumeFromEvent(const std::string& eventId)
+{
+    lastProcessedMinute = MinuteOfDay();
+    const EventPtr evt = eventId.empty() ? nullptr : GetEventById(eventId);
+    if (!evt) {
+        engine::Log::Warning("EventManager: ResumeFromEvent fallback, id=" + text::EscapeForLog(eventId));
+        RequestNextEvent({});
+        return;
+    }
+    engine::Log::Info("EventManager: ResumeFromEvent " + eventId);
+    OnEventReady.Emit(evt);
+}
+
+void EventManager::ForceNextEvent(const EventPtr& evt)
+{
+    if (evt) Dispatch(evt);
+}
+
+void EventManager::DispatchDirect(const EventPtr& evt)
+{
+    if (evt) Dispatch(evt);
+}
+
+void EventManager::SetResultPanelOpen(bool open) { _resultPanelOpen = open; }
+
+void EventManager::TriggerOffWorkSettlement()
+{
+    _settlementActive = true;
+    if (gameUI) gameUI->ShowOffWorkSettlement();
+}
+
+void EventManager::ClearSettlementActive()
+{
+    _settlementActive = false;
+    _skipLowStatWarning = true;
+}
+
+void EventManager::SetSkipOffWorkUntil2200() { _skipOffWorkUntil2200 = true; }
+
+void EventManager::TriggerDayComplete() { OnDayComplete.Emit(); }
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "event/EventTableReader.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/CleanField.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+
+namespace game {
+namespace {
+
+namespace text = engine::text;
+
+// Column of the first field of each choice; both choices use the same fifteen fields.
+constexpr std::size_t YES_FIRST = 11;
+constexpr std::size_t NO_FIRST = 26;
+
+enum ChoiceColumn : std::size_t {
+    RESULT_TEXT,
+    DES,
+    TIME_COST,
+    IMAGE,
+    NEXT_EVENT,
+    MOOD,
+    HUNGER,
+    HEALTH,
+    WORK_PROGRESS,
+    WORK_QUALITY,
+    DAY_SALARY,
+    MONEY,
+    PERFORMANCE,
+    OTHER,
+    NPC_RELATION,
+};
+
+bool IsTrue(std::string_view s)
+{
+    if (s == "1") return true;
+    std::string lower(s);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lower == "true";
+}
+
+ChoiceOption ReadChoice(const std::vector<std::string_view>& f, std::size_t first)
+{
+    const auto at = [&](ChoiceColumn c) { return f[first + c]; };
+    ChoiceOption o;
+    o.resultText = at(RESULT_TEXT);
+    o.des = at(DES);
+    o.timeCostMinutes = EventTableReader::TryInt(at(TIME_COST));
+    o.eventImage = at(IMAGE);
+    o.nextEventId = at(NEXT_EVENT);
+    o.statModifiers = EventTableReader::BuildStatMods(
+        EventTableReader::TryInt(at(MOOD)), at(HUNGER), EventTableReader::TryInt(at(HEALTH)),
+        EventTableReader::TryInt(at(WORK_PROGRESS)), EventTableReader::TryInt(at(WORK_QUALITY)),
+        EventTableReader::TryInt(at(DAY_SALARY)), EventTableReader::TryInt(at(MONEY)),
+        EventTableReader::TryInt(at(PERFORMANCE)), at(OTHER));
+    o.npcRelation = at(NPC_RELATION);
+    return o;
+}
+
+}  // namespace
+
+std::shared_ptr<EventData> EventTableReader::ParseLine(std::string_view line, int lineNum)
+{
+    // Bytes that are not UTF-8 would reach the screen, the log and the saved game's JSON
+    // (which refuses them), so such a row is dropped whole rather than half read.
+    if (!text::IsValidUtf8(line)) {
+        engine::Log::Warning("EventManager: line{0} is not valid UTF-8, skipped", lineNum);
+        return nullptr;
+    }
+    std::string withoutCr;
+    if (line.find('\r') != std::string_view::npos) {
+        withoutCr.reserve(line.size());
+        std::copy_if(line.begin(), line.end(), std::back_inserter(withoutCr), [](char c) { return c != '\r'; });
+        line = withoutCr;
+    }
+    std::vector<std::string_view> f = text::Split(line, ',');
+    if (f.size() < MIN_COLUMNS) {
+        engine::Log::Warning("EventManager: line{0} cols={1}<47", lineNum, f.size());
+        return nullptr;
+    }
+    for (std::string_view& field : f) field = CleanField(field);
+
+    auto e = std::make_shared<EventData>();
+    e->id = TryInt(f[0]);
+    e->eventId = f[1];
+    e->category = f[2];
+    e->weight = TryFloat(f[3]);
+    e->triggerType = ParseTrig(f[4]);
+    e->triggerTime = f[5];
+    e->ParseTriggerTime();
+    e->site = f[6];
+    e->eventTitle = f[7];
+    e->eventDes = f[8];
+    e->eventImage = f[9];
+    e->relatedNpcId = f[10];
+    e->yesOption = ReadChoice(f, YES_FIRST);
+    e->noOption = ReadChoice(f, NO_FIRST);
+    e->condition = f[41];
+    e->flagSet = f[42];
+    e->yesOption.yesCondition = f[43];
+    e->yesOption.yesFailText = f[44];
+    e->yesOption.yesFailStatMods = ParseMods(f[45]);
+    e->isSpecial = IsTrue(f[46]);
+    if (f.size() > MIN_COLUMNS) e->yesAchievement = f[47];
+    return e;
+}
+
+int EventTableReader::TryInt(std::string_view s) { return text::ParseInt(text::Trim(s)).value_or(0); }
+
+float EventTableReader::TryFloat(std::string_view s) { return text::ParseFloat(text::Trim(s)).value_or(10.0f); }
+
+EventTriggerType EventTableReader::ParseTrig(std::string_view s)
+{
+    if (s == "Auto") return EventTriggerType::Auto;
+    if (s == "Chained") return EventTriggerType::Chained;
+    if (s == "Fortune") return EventTriggerType::Fortune;
+    return EventTriggerType::Timed;
+}
+
+std::vector<StatModifier> EventTableReader::BuildStatMods(int mood, std::string_view hungerRaw, int health,
+                                                          int workProgress, int workQuality, int daySalary,
+                                                          int money, int performance, std::string_view otherRaw)
+{
+    std::vector<StatModifier> mods;
+    const auto add = [&](const char* stat, int delta) {
+        if (delta != 0) mods.push_back({stat, delta});
+    };
+    add("Spirit", mood);
+    add("Health", health);
+    add("WorkProgress", workProgress);
+    add("WorkQuality", workQuality);
+    add("DaySalary", daySalary);
+    add("Money", money);
+    add("Performance", performance);
+    // Hunger is written "+5" as often as "5".
+    hungerRaw = text::Trim(hungerRaw);
+    if (hungerRaw.starts_with('+')) hungerRaw.remove_prefix(1);
+    if (!hungerRaw.empty()) add("Power", TryInt(hungerRaw));
+    if (!otherRaw.empty()) {
+        std::vector<StatModifier> other = ParseMods(otherRaw);
+        mods.insert(mods.end(), std::make_move_iterator(other.begin()), std::make_move_iterator(other.end()));
+    }
+    return mods;
+}
+
+std::vector<StatModifier> EventTableReader::ParseMods(std::string_view raw)
+{
+    std::vector<StatModifier> mods;
+    if (raw.empty()) return mods;
+    for (const std::string_view item : text::Split(raw, ';')) {
+        const auto parts = text::Split(item, ':');
+        if (parts.size() != 2) continue;
+        const auto delta = text::ParseInt(text::Trim(parts[1]));
+        if (!delta) continue;
+        mods.push_back({std::string(text::Trim(parts[0])), *delta});
+    }
+    return mods;
+}
+
+}  // namespace game

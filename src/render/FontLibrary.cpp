@@ -1,0 +1,158 @@
+#include "render/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <optional>
+#include <strings.h>
+
+#include "engine/Log.h"
+
+namespace render {
+namespace {
+
+struct Wanted {
+    const char* pattern;
+    const char* family;  // the match must be of this family (null: any)
+    bool bold;
+};
+
+std::optional<FaceFile> Match(FcConfig* config, const Wanted& w)
+{
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(w.pattern));
+    if (!pattern) return std::nullopt;
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return std::nullopt;
+    std::optional<FaceFile> out;
+    FcChar8* file = nullptr;
+    FcChar8* family = nullptr;
+    int index = 0;
+    int weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch) {
+        const char* fam = reinterpret_cast<const char*>(family);
+        const bool familyOk = !w.family || strcasecmp(fam, w.family) == 0;
+        const bool weightOk = !w.bold || weight >= FC_WEIGHT_BOLD;
+        if (familyOk && weightOk) {
+            // The upper bits of the index name an instance of a variable font, not a face.
+            out = FaceFile{reinterpret_cast<const char*>(file), index & 0xFFFF, fam, false};
+        }
+    }
+    FcPatternDestroy(match);
+    return out;
+}
+
+FaceFile SyntheticBold(const FaceFile& regular)
+{
+    FaceFile f = regular;
+    f.syntheticBold = !regular.file.empty();
+    return f;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary()
+{
+    // A configuration of our own, let go once the faces are known: fontconfig keeps no
+    // global state for us after that.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    const auto Match = [config](const Wanted& w) { return render::Match(config, w); };
+    auto& text = _faces[static_cast<std::size_t>(Face::Text)];
+    if (auto f = Match({"Noto Sans CJK SC:lang=zh-cn", "Noto Sans CJK SC", false})) {
+        text = *f;
+    } else if (auto any = Match({"sans-serif:lang=zh-cn", nullptr, false})) {
+        engine::Log::Warning("Fonts: Noto Sans CJK SC not found (install fonts-noto-cjk); using {}", any->family);
+        text = *any;
+    } else {
+        engine::Log::Error("Fonts: no font found for Chinese text; text will not show");
+    }
+    auto& bold = _faces[static_cast<std::size_t>(Face::TextBold)];
+    auto boldMatch = Match({"Noto Sans CJK SC:lang=zh-cn:weight=bold", "Noto Sans CJK SC", true});
+    bold = boldMatch ? *boldMatch : SyntheticBold(text);
+
+    auto& symbol = _faces[static_cast<std::size_t>(Face::Symbol)];
+    if (auto f = Match({"DejaVu Sans", "DejaVu Sans", false})) symbol = *f;
+    auto symbolBold = Match({"DejaVu Sans:weight=bold", "DejaVu Sans", true});
+    _faces[static_cast<std::size_t>(Face::SymbolBold)] = symbolBold ? *symbolBold : SyntheticBold(symbol);
+
+    if (auto f = Match({"Noto Color Emoji", "Noto Color Emoji", false})) {
+        _faces[static_cast<std::size_t>(Face::Emoji)] = *f;
+    } else {
+        engine::Log::Warning("Fonts: Noto Color Emoji not found (install fonts-noto-color-emoji); emoji fall back");
+    }
+    if (config) FcConfigDestroy(config);
+}
+
+FontLibrary::~FontLibrary()
+{
+    for (auto& [key, font] : _fonts) {
+        if (font) TTF_CloseFont(font);
+    }
+}
+
+TTF_Font* FontLibrary::Font(Face f, int pixelSize)
+{
+    const FaceFile& ff = face(f);
+    if (ff.file.empty()) return nullptr;
+    // The emoji face is a bitmap font: SDL_ttf takes the size as the index of a bitmap strike.
+    const int size = f == Face::Emoji ? 0 : std::clamp(pixelSize, 1, 2000);
+    const auto key = std::make_pair(static_cast<int>(f), size);
+    auto it = _fonts.find(key);
+    if (it != _fonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(ff.file.c_str(), size, ff.index);
+    if (!font) {
+        engine::Log::Warning("Fonts: cannot open {} face {}: {}", ff.file, ff.index, TTF_GetError());
+    } else if (ff.syntheticBold) {
+        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    }
+    _fonts.emplace(key, font);
+    return font;
+}
+
+bool FontLibrary::Provides(Face f, char32_t cp)
+{
+    const std::uint64_t key = (static_cast<std::uint64_t>(f) << 32) | cp;
+    auto it = _coverage.find(key);
+    if (it != _coverage.end()) return it->second;
+    TTF_Font* font = Font(f, 16);
+    const bool has = font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) != 0;
+    _coverage.emplace(key, has);
+    return has;
+}
+
+Face FontLibrary::FaceFor(char32_t cp, bool bold, bool emojiPresentation)
+{
+    const Face text = bold ? Face::TextBold : Face::Text;
+    const Face symbol = bold ? Face::SymbolBold : Face::Symbol;
+    if (emojiPresentation && Provides(Face::Emoji, cp)) return Face::Emoji;
+    for (Face f : {text, symbol, Face::Emoji}) {
+        if (Provides(f, cp)) return f;
+    }
+    return text;
+}
+
+bool FontLibrary::DefaultEmoji(char32_t cp)
+{
+    // Code points whose default presentation is an emoji, outside the big emoji blocks.
+    static constexpr char32_t SINGLES[][2] = {
+        {0x231A, 0x231B}, {0x23E9, 0x23EC}, {0x23F0, 0x23F0}, {0x23F3, 0x23F3}, {0x25FD, 0x25FE},
+        {0x2614, 0x2615}, {0x2648, 0x2653}, {0x267F, 0x267F}, {0x2693, 0x2693}, {0x26A1, 0x26A1},
+        {0x26AA, 0x26AB}, {0x26BD, 0x26BE}, {0x26C4, 0x26C5}, {0x26CE, 0x26CE}, {0x26D4, 0x26D4},
+        {0x26EA, 0x26EA}, {0x26F2, 0x26F3}, {0x26F5, 0x26F5}, {0x26FA, 0x26FA}, {0x26FD, 0x26FD},
+        {0x2705, 0x2705}, {0x270A, 0x270B}, {0x2728, 0x2728}, {0x274C, 0x274C}, {0x274E, 0x274E},
+        {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797}, {0x27B0, 0x27B0}, {0x27BF, 0x27BF},
+        {0x2B1B, 0x2B1C}, {0x2B50, 0x2B50}, {0x2B55, 0x2B55},
+    };
+    if (cp >= 0x1F300 && cp <= 0x1FAFF) return !(cp >= 0x1F3FB && cp <= 0x1F3FF);
+    return std::any_of(std::begin(SINGLES), std::end(SINGLES),
+                       [cp](const char32_t (&r)[2]) { return cp >= r[0] && cp <= r[1]; });
+}
+
+}  // namespace render

@@ -1,0 +1,111 @@
+#include "render/ImGuiHost.h"
+
+#include <imgui.h>
+#include <backends/imgui_impl_sdl.h>
+#include <backends/imgui_impl_sdlrenderer.h>
+
+#include "engine/Component.h"
+#include "engine/Scene.h"
+#include "engine/widgets/DebugOverlay.h"
+#include "render/FontLibrary.h"
+
+namespace render {
+namespace {
+
+// The debug panel's texts are set at this size.
+constexpr float FONT_PIXELS = 28.0f;
+
+template <class F>
+void ForEachOverlay(const engine::Scene& scene, F f)
+{
+    for (const auto& o : scene.objects()) {
+        if (o->destroyRequested() || !o->activeSelf()) continue;
+        for (const auto& c : o->components()) {
+            if (auto* overlay = dynamic_cast<engine::widgets::DebugOverlay*>(c.get()); overlay && c->enabled()) f(*overlay);
+        }
+    }
+}
+
+}  // namespace
+
+ImGuiHost::ImGuiHost(SDL_Window* window, SDL_Renderer* renderer, FontLibrary& fonts, const engine::Scene& scene)
+{
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing written next to the game
+    ImGui::StyleColorsDark();
+
+    const FaceFile& text = fonts.face(Face::Text);
+    if (!text.file.empty()) {
+        ImFontConfig cfg;
+        cfg.FontNo = text.index;  // the Simplified Chinese face of the collection
+        cfg.OversampleH = 1;
+        ImFontGlyphRangesBuilder ranges;
+        ranges.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+        ForEachOverlay(scene, [&ranges](engine::widgets::DebugOverlay& o) {
+            const std::string_view texts = o.OverlayTexts();
+            ranges.AddText(texts.data(), texts.data() + texts.size());
+        });
+        ranges.BuildRanges(&_ranges);
+        io.Fonts->AddFontFromFileTTF(text.file.c_str(), FONT_PIXELS, &cfg, _ranges.Data);
+        const FaceFile& symbol = fonts.face(Face::Symbol);
+        if (!symbol.file.empty()) {
+            static const ImWchar SYMBOLS[] = {0x2190, 0x2BFF, 0};
+            ImFontConfig merge;
+            merge.MergeMode = true;
+            merge.FontNo = symbol.index;
+            io.Fonts->AddFontFromFileTTF(symbol.file.c_str(), FONT_PIXELS, &merge, SYMBOLS);
+        }
+    } else {
+        io.Fonts->AddFontDefault();
+    }
+    ImGui_ImplSDL2_InitForSDLRenderer(window);
+    ImGui_ImplSDLRenderer_Init(renderer);
+}
+
+ImGuiHost::~ImGuiHost()
+{
+    ImGui_ImplSDLRenderer_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+bool ImGuiHost::ProcessEvent(const SDL_Event& e)
+{
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: return _visible && io.WantCaptureMouse;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT: return _visible && io.WantTextInput;
+    default: return false;
+    }
+}
+
+void ImGuiHost::Frame(engine::Scene& scene)
+{
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    ForEachOverlay(scene, [](engine::widgets::DebugOverlay& o) { o.OnDebugGui(); });
+    ImGui::Render();
+    _visible = ImGui::GetIO().MetricsRenderWindows > 0;
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+bool ImGuiHost::SceneWantsOverlay(const engine::Scene& scene)
+{
+    bool any = false;
+    ForEachOverlay(scene, [&any](engine::widgets::DebugOverlay&) { any = true; });
+    return any;
+}
+
+}  // namespace render

@@ -1,0 +1,56 @@
+#pragma once
+// Picture files as textures. PNG files are loaded once and scaled when drawn; SVG files are
+// rasterised at the size they are drawn at, so they stay sharp at any window size. A file
+// that cannot be read draws nothing and is logged once.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "engine/widgets/Picture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace render {
+
+class PictureCache {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int naturalW = 0;  // the picture's own size, for its proportions
+        int naturalH = 0;
+    };
+
+    explicit PictureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // The picture's natural size; {0, 0} when it cannot be read.
+    std::pair<int, int> NaturalSize(const engine::widgets::Picture& picture);
+    // A texture for drawing the picture at w×h pixels; null when it cannot be read.
+    Texture Get(const engine::widgets::Picture& picture, int w, int h);
+    void EndFrame();
+
+    std::size_t failures() const { return _failed.size(); }
+
+private:
+    struct Entry {
+        Texture texture;
+        std::uint64_t lastUsed = 0;
+    };
+    bool IsSvg(const std::string& file) const;
+    void Fail(const std::string& file, const char* why);
+
+    SDL_Renderer* _renderer;
+    std::map<std::string, std::pair<int, int>> _natural;
+    std::map<std::tuple<std::string, int, int>, Entry> _entries;
+    std::set<std::string> _failed;
+    std::uint64_t _frame = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,52 @@
+#pragma once
+// Label texts as textures, one per distinct text and style at the current pixel scale. A
+// frame that draws the same labels again only looks them up; textures not drawn for a while
+// are let go.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/widgets/Label.h"
+#include "render/GlyphCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace render {
+
+class TextRenderer {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;  // null for empty text
+        int w = 0;
+        int h = 0;
+    };
+
+    TextRenderer(SDL_Renderer* renderer, GlyphCache& glyphs) : _renderer(renderer), _glyphs(glyphs) {}
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // The label in a box of boxW×boxH pixels, at `scale` pixels per reference unit.
+    Texture Get(const engine::widgets::Label& label, int boxW, int boxH, float scale);
+    // Ends a drawn frame; textures unused for many frames are freed.
+    void EndFrame();
+
+    std::size_t size() const { return _entries.size(); }
+    std::uint64_t rasterised() const { return _rasterised; }
+
+private:
+    struct Entry {
+        Texture texture;
+        std::uint64_t lastUsed = 0;
+    };
+
+    SDL_Renderer* _renderer;
+    GlyphCache& _glyphs;
+    std::unordered_map<std::string, Entry> _entries;
+    std::uint64_t _frame = 0;
+    std::uint64_t _rasterised = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,174 @@
+// Applying a choice: the yes choice's condition, the morning clean-up, buff ageing, affinity
+// milestones, the chain around interrupting events, and the fortune draw.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "CoreScene.h"
+#include "engine/Log.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// A run on resolve.csv at 10:00 in the company, lunch had; the events the scheduler announces
+// are collected whatever the controller's state.
+struct ChoiceWorld {
+    ChoiceWorld()
+    {
+        world.game->StartNewGame();
+        world.time->SetTime(1, 10, 0, "");
+        world.game->SetCurrentSite("在公司");
+        world.events->SetHadLunchToday(true);
+        world.npcs->MarkAsMet("npc102");
+        announced = world.events->OnEventReady.Connect([this](const game::EventPtr& e) { shown.push_back(e->eventId); });
+    }
+
+    void Choose(const std::string& id, bool yes = true) { world.events->ProcessChoice(world.events->GetEventById(id), yes); }
+    std::vector<std::string> TakeShown() { return std::exchange(shown, {}); }
+
+    CoreScene world{"resolve.csv"};
+    std::vector<std::string> shown;
+    engine::ScopedConnection announced;
+};
+
+}  // namespace
+
+// A failed yes choice applies its failure changes and everything else of the choice alike.
+TEST(ChoiceProcessing, FailedYesConditionStillSpendsTimeRelationAndAchievement)
+{
+    ChoiceWorld w;
+    w.Choose("gamble");
+    EXPECT_EQ(w.world.stats->Money(), 50);
+    EXPECT_EQ(w.world.Clock(), "day 1 10:30");
+    EXPECT_EQ(w.world.npcs->GetAffinity("npc105"), 15);
+    EXPECT_TRUE(w.world.ach->IsUnlocked("Other_Gamble"));
+    EXPECT_EQ(w.world.stats->YesCount(), 1);
+    EXPECT_THAT(w.TakeShown(), ElementsAre("commute"));
+
+    w.world.stats->ForceSetMoney(1000);
+    w.Choose("gamble");
+    EXPECT_EQ(w.world.stats->Money(), 1500);
+    EXPECT_THAT(w.TakeShown(), ElementsAre("commute"));
+}
+
+TEST(ChoiceProcessing, MorningAlarmClearsWorkLeftFromTheDayBefore)
+{
+    ChoiceWorld w;
+    engine::LogCapture log;
+    w.world.stats->ForceSetWorkStatus(35);
+    w.world.stats->ForceSetWorkQuality(20);
+
+    w.Choose("wd_h_alarm800");
+
+    EXPECT_TRUE(log.Contains("ProcessChoice: WorkProgress=35, 防残留清零 (alarm=wd_h_alarm800)"));
+    EXPECT_TRUE(log.Contains("ProcessChoice: WorkQuality=20, 防残留清零 (alarm=wd_h_alarm800)"));
+    EXPECT_EQ(w.world.stats->WorkProgress(), 0);
+    EXPECT_EQ(w.world.stats->WorkQuality(), 0);
+    EXPECT_EQ(w.world.events->GetFlag("woke"), "1");
+
+    // The no choice leaves them.
+    w.world.stats->ForceSetWorkStatus(35);
+    w.Choose("wd_h_alarm800", false);
+    EXPECT_EQ(w.world.stats->WorkProgress(), 35);
+}
+
+TEST(ChoiceProcessing, AutoEventYesDoesNotAgeBuffs)
+{
+    ChoiceWorld w;
+    w.world.stats->AddBuff("测试", game::BuffTarget::Increase, 2.0f, 3, "", false);
+    const auto turns = [&] { return w.world.stats->GetActiveBuffs().front().remainingTurns; };
+
+    w.Choose("auto_note");
+    EXPECT_EQ(turns(), 3);
+    w.Choose("auto_note", false);
+    EXPECT_EQ(turns(), 2);
+    w.Choose("idle");
+    EXPECT_EQ(turns(), 1);
+}
+
+TEST(ChoiceProcessing, AffinityMilestonesFireOncePerRun)
+{
+    ChoiceWorld w;
+    engine::LogCapture log;
+    w.world.npcs->ForceSetAffinity("npc105", 35);
+
+    w.Choose("chat_105");  // 35 -> 65 crosses 40 and 60
+    EXPECT_EQ(w.world.npcs->GetAffinity("npc105"), 65);
+    const std::set<std::string> fired{"npc105_40", "npc105_60"};
+    EXPECT_EQ(w.world.events->GetTriggeredMilestones(), fired);
+
+    w.Choose("chat_105", false);  // 55
+    w.Choose("chat_105", false);  // 45
+    w.world.npcs->ForceSetAffinity("npc105", 35);
+    w.Choose("chat_105");  // 65 again
+    EXPECT_EQ(w.world.events->GetTriggeredMilestones(), fired);
+
+    // Only the last milestone crossed is pending; it waits for the player to be at home.
+    w.world.events->RequestNextEvent("idle");
+    EXPECT_TRUE(log.Contains("EventManager: 友好度事件 affinity_105_60 地点不匹配 (玩家:在公司 需要:在家)，延迟触发"));
+    w.world.game->SetCurrentSite("在家");
+    w.TakeShown();
+    w.world.events->RequestNextEvent("idle");
+    EXPECT_THAT(w.TakeShown(), ElementsAre("affinity_105_60"));
+}
+
+TEST(ChoiceProcessing, BuffsScaleAffinityChanges)
+{
+    ChoiceWorld w;
+    w.world.stats->AddBuff("鸿运当头", game::BuffTarget::Increase, 2.0f, 5, "", true);
+    w.world.npcs->ForceSetAffinity("npc105", 0);
+    w.Choose("gamble");  // npc105:5, doubled
+    EXPECT_EQ(w.world.npcs->GetAffinity("npc105"), 10);
+}
+
+TEST(ChoiceProcessing, MilestonesOfIdsOutsideTheCast)
+{
+    ChoiceWorld w;
+    w.world.npcs->ModifyAffinity("boss", 25);
+    w.world.npcs->ModifyAffinity("npcX", 25);
+    const std::set<std::string> fired{"boss_20", "npcX_20"};
+    EXPECT_EQ(w.world.events->GetTriggeredMilestones(), fired);
+
+    w.world.events->LoadTriggeredMilestones({"npc101_80"});
+    EXPECT_EQ(w.world.events->GetTriggeredMilestones(), std::set<std::string>{"npc101_80"});
+}
+
+// A warning event's choice without a next id resumes the request it displaced; with its own
+// next id that is followed, and the next ordinary choice without one drops the displaced id.
+TEST(ChoiceProcessing, InterruptingEventsAndTheDisplacedChain)
+{
+    ChoiceWorld w;
+    RecordingScreen& screen = *w.world.screen;
+    w.world.stats->ForceSetPower(15);
+
+    w.world.events->RequestNextEvent("CAT:111");
+    ASSERT_TRUE(screen.warningConfirmed);
+    screen.warningConfirmed();
+    EXPECT_THAT(w.TakeShown(), ElementsAre("warn_hungry"));
+
+    w.Choose("warn_hungry");  // names "commute" and restores Power
+    EXPECT_THAT(w.TakeShown(), ElementsAre("commute"));
+    w.Choose("idle");  // ordinary, no next id: the displaced "CAT:111" is dropped
+    w.Choose("affinity_102_20");
+    EXPECT_THAT(w.TakeShown(), IsEmpty());
+    EXPECT_EQ(screen.calls.back(), "ShowDaySummary 1");
+}
+
+TEST(ChoiceProcessing, FortuneDrawAddsItsBuffAndNothingElse)
+{
+    ChoiceWorld w;
+    w.world.random.PushValue(0.0f);
+
+    const game::FortuneResult result = w.world.events->DoFortune(*w.world.events->GetEventById("fortune_shrine"));
+
+    EXPECT_EQ(result.title, "鸿运当头");
+    ASSERT_EQ(w.world.stats->GetActiveBuffs().size(), 1u);
+    EXPECT_TRUE(w.world.stats->GetActiveBuffs().front().isFortune);
+    EXPECT_EQ(w.world.events->GetFlag("prayed"), "1");
+    EXPECT_EQ(w.world.Clock(), "day 1 10:30");
+    EXPECT_EQ(w.world.stats->Power(), 49);  // one half hour of decay
+    EXPECT_EQ(w.world.stats->YesCount() + w.world.stats->NoCount(), 0);
+    EXPECT_THAT(w.TakeShown(), IsEmpty());
+}

@@ -1,0 +1,231 @@
+// The monthly pay day: grades, raises, firing and promotion, and the salary event.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "CaseName.h"
+#include "CoreScene.h"
+#include "engine/Log.h"
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+struct Review {
+    int performance = 0;
+    int warnings = 0;
+    int qualifyCount = 0;
+    int excellentCount = 0;
+    int monthlySalary = 8000;
+};
+
+// A run on the last day before the first pay day (day 31 is 2026-09-02), in the given state.
+void PrepareReview(CoreScene& world, const Review& r)
+{
+    world.game->SetMonthlySalary(r.monthlySalary);
+    world.game->StartNewGame();
+    world.game->SetWarnings(r.warnings);
+    world.game->SetQualifyCount(r.qualifyCount);
+    world.game->SetExcellentCount(r.excellentCount);
+    world.stats->ForceSetPerformance(r.performance);
+    world.time->SetTime(30, 22, 0, "");
+    world.screen->Take();
+}
+
+struct ReviewCase {
+    std::string name;
+    Review before;
+    std::string endingId;  // empty: the month is paid
+    int pay = 0;
+    int bonus = 0;
+    int warnings = 0;
+    int monthlySalary = 8000;
+    std::string raiseLine;
+};
+
+class PayDay : public ::testing::TestWithParam<ReviewCase> {};
+
+TEST_P(PayDay, ReviewsTheMonth)
+{
+    const ReviewCase& c = GetParam();
+    CoreScene world;
+    PrepareReview(world, c.before);
+    const int money = world.stats->Money();
+
+    world.game->StartNextDay();
+
+    if (!c.endingId.empty()) {
+        EXPECT_EQ(world.game->CurrentState(), game::GameState::GameOver);
+        EXPECT_EQ(world.ach->RunHistory().front().e, c.endingId);
+        EXPECT_EQ(world.stats->Money(), money);
+        EXPECT_EQ(world.screen->Count("ShowEvent salary_result"), 0);
+        EXPECT_FALSE(world.game->HasSave());
+        return;
+    }
+    EXPECT_EQ(world.stats->Money(), money + c.pay + c.bonus);
+    EXPECT_EQ(world.stats->Performance(), 0);
+    EXPECT_EQ(world.game->Warnings(), c.warnings);
+    EXPECT_EQ(world.game->MonthlySalary(), c.monthlySalary);
+    EXPECT_EQ(world.stats->Salary(), c.monthlySalary);
+    EXPECT_EQ(world.game->LastSalaryMonth(), 9);
+    ASSERT_EQ(world.Shown(), "salary_result");
+    const std::string& text = world.screen->shownEvent->eventDes;
+    EXPECT_THAT(text, HasSubstr(fmt::format("\n月薪：{}元", c.monthlySalary)));
+    EXPECT_THAT(text, HasSubstr(fmt::format("\n发放：{}元", c.pay)));
+    EXPECT_THAT(text, HasSubstr(fmt::format("\n合计入账：{}元", c.pay + c.bonus)));
+    EXPECT_THAT(text, EndsWith(fmt::format("\n警告累计：{}/3", c.warnings)));
+    if (c.bonus > 0) {
+        EXPECT_THAT(text, HasSubstr(fmt::format("\n奖励：+{}元", c.bonus)));
+    } else {
+        EXPECT_THAT(text, Not(HasSubstr("奖励")));
+    }
+    if (c.raiseLine.empty()) {
+        EXPECT_THAT(text, Not(HasSubstr("涨薪")));
+    } else {
+        EXPECT_THAT(text, HasSubstr(c.raiseLine));
+    }
+    EXPECT_EQ(world.saves->Load()->currentEventId, "salary_result");
+}
+
+ReviewCase Paid(std::string name, Review before, int pay, int bonus, int warnings, int monthlySalary = 8000,
+                std::string raiseLine = {})
+{
+    return ReviewCase{std::move(name), before, {}, pay, bonus, warnings, monthlySalary, std::move(raiseLine)};
+}
+
+ReviewCase Ends(std::string name, Review before, std::string endingId)
+{
+    return ReviewCase{std::move(name), before, std::move(endingId), 0, 0, 0, 0, {}};
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    GameManager, PayDay,
+    ::testing::Values(
+        Paid("Poor99", {.performance = 99}, 4000, 0, 1),
+        Paid("PoorWithOneWarning", {.performance = 0, .warnings = 1}, 4000, 0, 2),
+        Ends("PoorThirdWarningFires", {.performance = 50, .warnings = 2}, "Fired_Month2"),
+        Ends("NegativeFiresWhateverTheWarnings", {.performance = -1}, "Fired_Month2"),
+        Paid("Qualified100", {.performance = 100, .warnings = 1}, 8000, 0, 0),
+        Paid("Qualified199", {.performance = 199}, 8000, 0, 0),
+        Paid("Excellent200", {.performance = 200, .warnings = 1}, 8000, 2000, 0),
+        Paid("ExcellentWithTwoWarnings", {.performance = 450, .warnings = 2}, 8000, 2000, 0),
+        Paid("ThirdExcellentRaises", {.performance = 200, .excellentCount = 2}, 8000, 2000, 0, 10000,
+             "\n累计3次优秀，涨薪至10000元！"),
+        Paid("SixthExcellentRaises", {.performance = 200, .excellentCount = 5, .monthlySalary = 10000}, 10000, 2500, 0,
+             15000, "\n累计6次优秀，涨薪至15000元！"),
+        Paid("NinthExcellentAtTheTop", {.performance = 200, .excellentCount = 8, .monthlySalary = 20000}, 20000, 5000,
+             0, 20000),
+        Ends("TwelfthExcellentPromotes", {.performance = 200, .excellentCount = 11}, "Promotion"),
+        Paid("TwelfthQualifiedRaises", {.performance = 150, .qualifyCount = 11}, 8000, 0, 0, 10000,
+             "\n累计12次合格，涨薪至10000元！"),
+        Paid("TwelfthQualifiedAlreadyThere", {.performance = 150, .qualifyCount = 11, .monthlySalary = 10000}, 10000,
+             0, 0, 10000),
+        Paid("TwentyFourthQualifiedRaises", {.performance = 150, .qualifyCount = 23, .monthlySalary = 10000}, 10000, 0,
+             0, 15000, "\n累计24次合格，涨薪至15000元！")),
+    CaseName{});
+
+TEST(PayDay, SalaryEventStandsInForTheMorningEvent)
+{
+    CoreScene world;
+    PrepareReview(world, {.performance = 200, .excellentCount = 2});
+
+    world.game->StartNextDay();
+
+    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowCalendar", "ShowEvent salary_result"));
+    const game::EventData& evt = *world.screen->shownEvent;
+    EXPECT_EQ(evt.eventTitle, "发薪日 💰");
+    EXPECT_EQ(evt.eventImage, "Event_default");
+    EXPECT_EQ(evt.triggerType, game::EventTriggerType::Timed);
+    EXPECT_EQ(evt.triggerTime, "8:00");
+    EXPECT_EQ(evt.triggerHour, 8);
+    EXPECT_EQ(evt.triggerMinute, 0);
+    EXPECT_EQ(evt.weight, 10.0f);
+    EXPECT_EQ(evt.eventDes,
+              "本月绩效：200\n评定：优秀\n绩效优秀！\n累计3次优秀，涨薪至10000元！\n"
+              "\n月薪：10000元\n发放：8000元\n奖励：+2000元\n合计入账：10000元\n警告累计：0/3");
+    for (const game::ChoiceOption* option : {&evt.yesOption, &evt.noOption}) {
+        EXPECT_EQ(option->resultText, "确认");
+        EXPECT_EQ(option->timeCostMinutes, 5);
+        EXPECT_TRUE(option->statModifiers.empty());
+        EXPECT_EQ(option->nextEventId, "alarm_800");
+    }
+
+    world.Choose(false);
+    EXPECT_EQ(world.Shown(), "alarm_800");
+    EXPECT_EQ(world.Clock(), "day 31 08:05");
+}
+
+TEST(PayDay, RaiseCountsFromTheNextReview)
+{
+    CoreScene world;
+    PrepareReview(world, {.performance = 200, .excellentCount = 2});
+    world.game->StartNextDay();
+    world.stats->ForceSetPerformance(150);
+    world.time->SetTime(60, 21, 0, "");
+    const int money = world.stats->Money();
+
+    world.game->StartNextDay();  // day 61 is 2026-10-02
+
+    EXPECT_EQ(world.stats->Money(), money + 10000);
+    EXPECT_EQ(world.game->LastSalaryMonth(), 10);
+}
+
+TEST(PayDay, FiringIsLogged)
+{
+    engine::LogCapture log;
+    CoreScene negative;
+    PrepareReview(negative, {.performance = -1});
+    negative.game->StartNextDay();
+    EXPECT_TRUE(log.Contains("[Salary] Performance=-1 < 0, Fired!"));
+
+    CoreScene warned;
+    PrepareReview(warned, {.performance = 10, .warnings = 2});
+    warned.game->StartNextDay();
+    EXPECT_TRUE(log.Contains("[Salary] Warnings=3 >= 3, Fired!"));
+
+    CoreScene promoted;
+    PrepareReview(promoted, {.performance = 300, .excellentCount = 11});
+    promoted.game->StartNextDay();
+    EXPECT_TRUE(log.Contains("[Salary] 12 Excellent → Promotion!"));
+}
+
+// The clock run past midnight into the 2nd: the next morning is the 3rd, which pays nothing;
+// the following month pays as usual.
+TEST(PayDay, MonthWhoseSecondWasSpentAwakeHasNoPayDay)
+{
+    CoreScene world;
+    PrepareReview(world, {.performance = 120});
+    world.time->SetTime(30, 23, 50, "");
+    world.time->AdvanceTime(30);
+
+    world.game->StartNextDay();
+    EXPECT_EQ(world.time->CurrentDay(), 32);
+    EXPECT_EQ(world.Shown(), "wd_h_alarm800");
+    EXPECT_EQ(world.game->LastSalaryMonth(), 0);
+
+    world.time->SetTime(60, 22, 0, "");
+    world.game->StartNextDay();
+    EXPECT_EQ(world.Shown(), "salary_result");
+}
+
+// The money is already paid: continuing does not show the salary event again.
+TEST(PayDay, ContinuingDuringTheSalaryEventMakesAFreshRequest)
+{
+    CoreScene world;
+    PrepareReview(world, {.performance = 120});
+    world.game->StartNextDay();
+    const int money = world.stats->Money();
+    world.Reopen();
+    engine::LogCapture log;
+
+    world.game->ContinueGame();
+
+    EXPECT_TRUE(log.Contains("EventManager: ResumeFromEvent fallback, id=salary_result"));
+    EXPECT_EQ(world.screen->Count("ShowEvent salary_result"), 0);
+    EXPECT_EQ(world.stats->Money(), money);
+}

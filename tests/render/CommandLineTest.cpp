@@ -1,0 +1,71 @@
+// The game command's options, and its one clear message where no display can be opened.
+
+#include <gtest/gtest.h>
+
+#include "GameProcess.h"
+#include "engine/TempFolder.h"
+
+namespace {
+
+TEST(CommandLine, VersionAndHelp)
+{
+    const auto version = test::GameProcess::Run({RD_GAME_EXE, "--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("rookie-designer ") + RD_VERSION + "\n");
+    const auto help = test::GameProcess::Run({RD_GAME_EXE, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--drive"), std::string::npos);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class BadOptions : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadOptions, ExitWithCodeTwoAndSayWhy)
+{
+    std::vector<std::string> args{RD_GAME_EXE};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const auto r = test::GameProcess::Run(args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadOptions,
+    ::testing::Values(BadCase{{"--fly"}, "unknown option \"--fly\""}, BadCase{{"--seed"}, "--seed needs a value"},
+                      BadCase{{"--seed", "-3"}, "--seed expects a whole number"},
+                      BadCase{{"--frames", "ten"}, "--frames expects a whole number"},
+                      BadCase{{"--version=2"}, "--version takes no value"}, BadCase{{"extra"}, "unexpected argument"},
+                      BadCase{{"--content", "/no/such/content"}, "does not exist"}));
+
+TEST(CommandLine, NoDisplayNamesTheHeadlessOptions)
+{
+    TempFolder profile;
+    const auto r = test::GameProcess::Run({RD_GAME_EXE, "--content", RD_CONTENT_DIR, "--profile", profile.Path().string()},
+                                          {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("no display could be opened"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos);
+    EXPECT_NE(r.err.find("--drive"), std::string::npos);
+}
+
+TEST(CommandLine, HeadlessRunsTheMainSceneAndStops)
+{
+    TempFolder profile;
+    const auto r = test::GameProcess::Run({RD_GAME_EXE, "--headless", "--frames", "30", "--seed", "7", "--content",
+                                           RD_CONTENT_DIR, "--profile", profile.Path().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(profile / "rookie-designer.log"));
+
+    test::GameProcess drive({RD_GAME_EXE, "--drive", "--content", RD_CONTENT_DIR, "--profile", profile.Path().string()});
+    const auto answer = drive.Ask(R"({"cmd":"read","name":"gameTitle"})");
+    ASSERT_TRUE(answer);
+    EXPECT_NE(answer->find("\"text\":\"新人策划生存记\""), std::string::npos) << *answer;
+    EXPECT_EQ(drive.Finish().exitCode, 0);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// Taps and keys reaching buttons, with the reference space scaled into windows of three shapes.
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Container.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Viewport.h"
+#include "engine/widgets/WidgetInput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine::widgets;
+
+namespace {
+
+// A card with two choices over a screen with a button of its own.
+class Screen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hud = &tree.root().AddChild<Panel>("hud");
+        hud->SetLayout(RectLayout::Fill());
+        resign = &AddButton(*hud, "btnResign", {20, 20, 200, 80});
+        card = &tree.root().AddChild<Panel>("eventPanel");
+        card->SetLayout(RectLayout::At({60, 300}, {600, 700}));
+        card->SetColor(Color::White());
+        auto& title = card->AddChild<Label>("title");
+        title.SetLayout(RectLayout::At({0, 0}, {600, 100}));
+        yes = &AddButton(*card, "btnYes", {40, 500, 240, 120});
+        no = &AddButton(*card, "btnNo", {320, 500, 240, 120});
+        // The button's label lies over it and must not swallow the tap.
+        yes->AddChild<Label>("btnYesLabel").SetLayout(RectLayout::Fill());
+    }
+
+    Button& AddButton(Widget& parent, const std::string& name, Rect r)
+    {
+        auto& b = parent.AddChild<Button>(name);
+        b.SetLayout(RectLayout::At({r.x, r.y}, {r.w, r.h}));
+        b.onClick.Connect([this, name] { clicks.push_back(name); });
+        return b;
+    }
+
+    WidgetTree tree;
+    WidgetInput input{tree};
+    Panel* hud = nullptr;
+    Panel* card = nullptr;
+    Button* resign = nullptr;
+    Button* yes = nullptr;
+    Button* no = nullptr;
+    std::vector<std::string> clicks;
+};
+
+struct WindowCase {
+    int w;
+    int h;
+    Rect content;  // where the reference area lands, in window pixels
+};
+
+class TapsInWindows : public Screen, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(TapsInWindows, LandOnTheButtonUnderThePixel)
+{
+    const Viewport view(GetParam().w, GetParam().h);
+    EXPECT_EQ(view.content(), GetParam().content);
+
+    // The pixel at the centre of btnNo in this window, mapped back, clicks btnNo.
+    const Rect noOnScreen = view.ToWindow(Rect{60 + 320, 300 + 500, 240, 120});
+    const Vec2 noPixel = noOnScreen.center();
+    ASSERT_TRUE(view.InContent(noPixel));
+    EXPECT_EQ(input.Tap(view.ToReference(noPixel)), no);
+    // Just left of btnYes's left edge, on the card: nothing.
+    const Rect yesOnScreen = view.ToWindow(Rect{100, 800, 240, 120});
+    EXPECT_EQ(input.Tap(view.ToReference({yesOnScreen.x - 2, yesOnScreen.center().y})), nullptr);
+    EXPECT_EQ(input.Tap(view.ToReference({yesOnScreen.x + 2, yesOnScreen.center().y})), yes);
+    // A letterbox band belongs to no widget.
+    if (view.content().x > 0) {
+        EXPECT_FALSE(view.InContent({view.content().x - 1, view.content().center().y}));
+    }
+    if (view.content().y > 0) {
+        EXPECT_FALSE(view.InContent({view.content().center().x, view.content().y - 1}));
+    }
+    EXPECT_EQ(clicks, (std::vector<std::string>{"btnNo", "btnYes"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TapsInWindows,
+                         ::testing::Values(WindowCase{720, 1280, {0, 0, 720, 1280}},
+                                           WindowCase{1080, 2400, {0, 240, 1080, 1920}},
+                                           WindowCase{1920, 1080, {656, 0, 608, 1080}},
+                                           WindowCase{360, 640, {0, 0, 360, 640}}));
+
+TEST(Viewport, MapsBothWays)
+{
+    const Viewport view(1920, 1080);
+    const Vec2 p{123.5f, 987.25f};
+    const Vec2 back = view.ToReference(view.ToWindow(p));
+    EXPECT_NEAR(back.x, p.x, 1e-3f);
+    EXPECT_NEAR(back.y, p.y, 1e-3f);
+    EXPECT_FLOAT_EQ(view.scale(), 1080.0f / 1280.0f);
+}
+
+TEST_F(Screen, PanelsBlockWhatLiesBelowUnlessInvisible)
+{
+    auto& modal = tree.root().AddChild<Panel>("resultPanel");
+    modal.SetLayout(RectLayout::Fill());
+    modal.SetColor(Color{0, 0, 0, 0.5f});
+    EXPECT_EQ(input.Tap({400, 850}), nullptr);
+    EXPECT_EQ(input.HitTest({400, 850}), &modal);
+
+    modal.SetOpacity(0.0f);  // faded out entirely: taps go through
+    EXPECT_EQ(input.Tap({400, 850}), no);
+    modal.SetOpacity(1.0f);
+    modal.SetColor(Color::Clear());  // nothing drawn: taps go through
+    EXPECT_EQ(input.Tap({400, 850}), no);
+    modal.SetRaycastTarget(true);  // unless it says otherwise
+    EXPECT_EQ(input.Tap({400, 850}), nullptr);
+}
+
+TEST_F(Screen, HiddenAndDisabledButtonsTakeNoClick)
+{
+    no->SetInteractable(false);
+    EXPECT_EQ(input.Tap({400, 850}), nullptr);
+    EXPECT_EQ(input.HitTest({400, 850}), no);  // still there, still stops the tap
+    card->SetActive(false);
+    EXPECT_EQ(input.HitTest({400, 850}), nullptr);  // the screen behind draws nothing there
+    EXPECT_FALSE(no->Click());
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(Screen, ClippedChildrenAreNotHitOutsideTheirContainer)
+{
+    auto& box = tree.root().AddChild<Container>("box");
+    box.SetLayout(RectLayout::At({0, 1100}, {100, 100}));
+    box.SetClip(true);
+    auto& wide = AddButton(box, "wide", {0, 0, 700, 100});
+    EXPECT_EQ(input.Tap({50, 1150}), &wide);
+    EXPECT_EQ(input.Tap({500, 1150}), nullptr);
+}
+
+TEST_F(Screen, NumberKeysPickTheTopmostPanelsVisibleButtons)
+{
+    EXPECT_EQ(input.PressKey(Key::Digit1), yes);
+    EXPECT_EQ(input.PressKey(Key::Digit2), no);
+    EXPECT_EQ(input.PressKey(Key::Digit3), nullptr);
+    // A fortune card: the two choices hidden, the roll button is the first.
+    yes->SetActive(false);
+    no->SetActive(false);
+    auto& roll = AddButton(*card, "btnRandom", {200, 500, 200, 120});
+    EXPECT_EQ(input.PressKey(Key::Digit1), &roll);
+    // No card: the screen's own buttons.
+    card->SetActive(false);
+    EXPECT_EQ(input.PressKey(Key::Digit1), resign);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"btnYes", "btnNo", "btnRandom", "btnResign"}));
+}
+
+TEST_F(Screen, EnterConfirmsTheFocusedButtonTabMovesIt)
+{
+    EXPECT_EQ(input.PressKey(Key::Enter), yes);  // nothing focused: the first
+    input.PressKey(Key::Tab);
+    EXPECT_EQ(input.focused(), yes);
+    input.PressKey(Key::Tab);
+    EXPECT_EQ(input.focused(), no);
+    EXPECT_EQ(input.PressKey(Key::Space), no);
+    input.PressKey(Key::Tab);  // wraps
+    EXPECT_EQ(input.focused(), yes);
+    yes->SetInteractable(false);
+    EXPECT_EQ(input.focused(), nullptr);
+    EXPECT_EQ(input.PressKey(Key::Enter), no);  // the first that can be pressed
+    EXPECT_TRUE(input.focusShown());
+}
+
+TEST_F(Screen, FocusOnADestroyedButtonIsForgotten)
+{
+    input.PressKey(Key::Tab);
+    ASSERT_EQ(input.focused(), yes);
+    yes->Destroy();
+    EXPECT_EQ(input.focused(), nullptr);
+    EXPECT_EQ(input.PressKey(Key::Enter), no);
+}
+
+TEST(KeyNames, RoundTrip)
+{
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
+        const auto k = static_cast<Key>(i);
+        EXPECT_EQ(KeyFromName(KeyName(k)), k);
+    }
+    EXPECT_EQ(KeyFromName("F1"), Key::F1);
+    EXPECT_EQ(KeyFromName("Enter"), Key::Enter);
+    EXPECT_EQ(KeyFromName("ctrl"), std::nullopt);
+}
+
+}  // namespace
