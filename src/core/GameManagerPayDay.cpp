@@ -58,7 +58,8 @@ constexpr DayPerformance DAY_PERFORMANCE[] = {
 std::string RaiseLine(int count, std::span<const RaiseLevel> levels, const std::string& gradeName,
                              int& monthlySalary, StatManager& stats)
 {
-    const auto level = std::find_if(levels.begin(), levels.end(), [count](const RaiseLevel& l) { return l.count == count; });
+    const auto level =
+        std::find_if(levels.begin(), levels.end(), [count](const RaiseLevel& l) { return l.count == count; });
     if (level == levels.end() || monthlySalary >= level->salary) return {};
     monthlySalary = level->salary;
     stats.SetSalary(level->salary);
@@ -96,13 +97,15 @@ void GameManager::ProcessSalaryDay()
         if (_warnings > 0) --_warnings;
         ++_qualifyCount;
         grade = GRADE_QUALIFIED;
-        detail = DETAIL_QUALIFIED + RaiseLine(_qualifyCount, QUALIFIED_RAISES, GRADE_QUALIFIED, _monthlySalary, *statManager);
+        detail = DETAIL_QUALIFIED +
+                 RaiseLine(_qualifyCount, QUALIFIED_RAISES, GRADE_QUALIFIED, _monthlySalary, *statManager);
     } else {
         _warnings = std::max(0, _warnings - 2);
         ++_excellentCount;
         bonus = pay / 4;
         grade = GRADE_EXCELLENT;
-        detail = DETAIL_EXCELLENT + RaiseLine(_excellentCount, EXCELLENT_RAISES, GRADE_EXCELLENT, _monthlySalary, *statManager);
+        detail = DETAIL_EXCELLENT +
+                 RaiseLine(_excellentCount, EXCELLENT_RAISES, GRADE_EXCELLENT, _monthlySalary, *statManager);
         if (_excellentCount >= EXCELLENT_TO_PROMOTE) {
             engine::Log::Info("[Salary] 12 Excellent → Promotion!");
             TriggerGameOver("Promotion");

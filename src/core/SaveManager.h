@@ -51,11 +51,11 @@ public:
     // Raises no notification; the caller refreshes the screens and picks where to resume.
     void RestoreState(const SaveData& d, TimeManager& tm, StatManager& sm, EventManager* em) const;
 
-    // True when every number lies where a running game can put it. The vital stats' lower
-    // end is left to the continue flow, which tells the player it dropped the save.
-    static bool IsWithinLimits(const SaveData& d);
-
 private:
+    // True when every number lies where a running game can put it; text holding anything
+    // else counts as no save. The vital stats' lower end is left to the continue flow, which
+    // tells the player it dropped the save.
+    static bool IsWithinLimits(const SaveData& d);
     engine::PreferenceStore* Store() const;
     static std::string SlotKey(int index);
     static bool IsSlotIndex(int index) { return index >= FIRST_SLOT && index <= LAST_SLOT; }

@@ -317,8 +317,9 @@ EventPtr EventManager::PickFromCategory(const std::string& catId, const std::str
         if (EvaluateCondition((*evt)->condition)) eligible.push_back(evt);
     }
     if (eligible.empty()) {
-        engine::Log::Warning("EventManager: PickFromCategory({0}) all {1} events failed condition, fallback to unfiltered",
-                             catId, candidates.size());
+        engine::Log::Warning(
+            "EventManager: PickFromCategory({0}) all {1} events failed condition, fallback to unfiltered", catId,
+            candidates.size());
         eligible = std::move(candidates);
     }
 
@@ -346,7 +347,8 @@ EventPtr EventManager::CheckMissedTimed()
         const bool due = now >= last ? (last < t && t <= now) : (t > last || t <= now);
         if (!due || !EvaluateCondition(evt->condition)) continue;
         lastProcessedMinute = t;
-        engine::Log::Info("EventManager: MISSED {0} at {1}:{2:02}", evt->eventId, evt->triggerHour, evt->triggerMinute);
+        engine::Log::Info("EventManager: MISSED {0} at {1}:{2:02}", evt->eventId, evt->triggerHour,
+                          evt->triggerMinute);
         return evt;
     }
     lastProcessedMinute = now;

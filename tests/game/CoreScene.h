@@ -74,7 +74,10 @@ public:
     }
 
     std::string Shown() const { return screen ? screen->ShownId() : std::string(); }
-    std::string Clock() const { return fmt::format("day {} {:02}:{:02}", time->CurrentDay(), time->CurrentHour(), time->CurrentMinute()); }
+    std::string Clock() const
+    {
+        return fmt::format("day {} {:02}:{:02}", time->CurrentDay(), time->CurrentHour(), time->CurrentMinute());
+    }
 
     engine::FixedRandom random;
     engine::FixedWallClock clock{engine::DateTime::FromCivil(2026, 8, 3, 1, 0).Ticks()};

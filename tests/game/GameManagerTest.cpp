@@ -307,7 +307,8 @@ TEST_P(RunEnding, MapsTheReasonToItsEndingAndRecordsTwoRuns)
 
     world.game->TriggerGameOver(c.reason);
 
-    EXPECT_THAT(Runs(*world.ach), ElementsAre(fmt::format("{} {}", c.day, c.endingId), fmt::format("{} LoveDefault", c.day)));
+    EXPECT_THAT(Runs(*world.ach),
+                ElementsAre(fmt::format("{} {}", c.day, c.endingId), fmt::format("{} LoveDefault", c.day)));
     EXPECT_EQ(world.screen->calls.back(), fmt::format("ShowGameOver {} {}", c.endingId, c.day));
 }
 

@@ -214,7 +214,7 @@ TEST_F(SaveManagerTest, SlotNumbersOutsideOneToThreeAreIgnored)
         saves.PromoteSlotToAuto(index);
         saves.DeleteSlot(index);
     }
-    // The store holds nothing but what other tests would put there.
+    // Nothing was written for any of them.
     for (const char* key : {"game_save_slot_0", "game_save_slot_4", "game_save_slot_-1", "game_save"})
         EXPECT_FALSE(world.prefs->HasKey(key)) << key;
 }
