@@ -3,6 +3,13 @@
 #include "app/GalleryController.h"
 #include "app/GalleryOverlay.h"
 #include "app/GalleryRow.h"
+#include "core/AchievementManager.h"
+#include "core/GameManager.h"
+#include "core/NPCManager.h"
+#include "core/SaveManager.h"
+#include "core/StatManager.h"
+#include "core/TimeManager.h"
+#include "event/EventManager.h"
 
 namespace app {
 
@@ -11,6 +18,14 @@ void RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<GalleryController>("GalleryController");
     registry.Register<GalleryOverlay>("GalleryOverlay");
     registry.Register<GalleryRow>("GalleryRow");
+
+    registry.Register<game::AchievementManager>("AchievementManager");
+    registry.Register<game::EventManager>("EventManager");
+    registry.Register<game::GameManager>("GameManager");
+    registry.Register<game::NPCManager>("NPCManager");
+    registry.Register<game::SaveManager>("SaveManager");
+    registry.Register<game::StatManager>("StatManager");
+    registry.Register<game::TimeManager>("TimeManager");
 }
 
 }  // namespace app
