@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../tests/engine/TempFolder.h"
 #include "core/GameManager.h"
 #include "core/NPCManager.h"
 #include "core/SaveManager.h"
@@ -18,10 +17,11 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/ResourceLookup.h"
-#include "engine/Signal.h"
 #include "engine/Scene.h"
+#include "engine/Signal.h"
 #include "engine/WallClock.h"
 #include "event/EventManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 

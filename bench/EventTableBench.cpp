@@ -9,11 +9,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "../tests/engine/TempFolder.h"
 #include "engine/Log.h"
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"
 #include "event/EventManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -4,16 +4,15 @@
 // look free.
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include "engine/PreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -34,31 +33,9 @@ private:
     std::uint64_t _count = 0;
 };
 
-class BenchFolder {
-public:
-    BenchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rd-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        _path = pattern;
-    }
-    ~BenchFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
 const std::filesystem::path& Folder()
 {
-    static const BenchFolder folder;
+    static const TempFolder folder("rd-bench");
     return folder.Path();
 }
 

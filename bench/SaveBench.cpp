@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../tests/engine/TempFolder.h"
 #include "core/GameManager.h"
 #include "core/NPCManager.h"
 #include "core/SaveManager.h"
@@ -20,6 +19,7 @@
 #include "engine/Scene.h"
 #include "engine/WallClock.h"
 #include "event/EventManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 

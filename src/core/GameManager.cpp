@@ -166,8 +166,10 @@ void GameManager::OnChoice(const EventPtr& currentEvent, bool isYes)
     DoSave();
 }
 
+// An ended run stays over: a day end after it would write a save of the dead character.
 void GameManager::OnDayComplete()
 {
+    if (_currentState == GameState::GameOver) return;
     _currentState = GameState::DayTransition;
     DoSave();
     // The settlement applies its own performance change.
@@ -178,6 +180,7 @@ void GameManager::OnDayComplete()
 
 void GameManager::OnOffWorkConfirmed()
 {
+    if (_currentState == GameState::GameOver) return;
     _currentState = GameState::DayTransition;
     DoSave();
     if (gameUI) gameUI->ShowDaySummary(timeManager->CurrentDay(), *statManager);

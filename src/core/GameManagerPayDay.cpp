@@ -113,10 +113,14 @@ void GameManager::ProcessSalaryDay()
         }
     }
 
-    statManager->Modify("Money", pay + bonus);
+    // 64 bits: a monthly salary forced near the int limit must not overflow with its bonus.
+    const int total = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{pay} + bonus,
+                                                                std::numeric_limits<int>::min(),
+                                                                std::numeric_limits<int>::max()));
+    statManager->Modify("Money", total);
     statManager->ResetPerformance();
     _lastSalaryMonth = timeManager->GetCurrentMonth();
-    eventManager->ForceNextEvent(CreateSalaryEvent(grade, detail, perf, pay, bonus, pay + bonus));
+    eventManager->ForceNextEvent(CreateSalaryEvent(grade, detail, perf, pay, bonus, total));
     if (gameUI) gameUI->UpdateAll();
     DoSave();
 }

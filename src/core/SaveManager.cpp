@@ -18,7 +18,7 @@ namespace {
 
 // The debug panel's setter lets Performance reach this, above what Modify allows.
 constexpr int MAX_SAVED_PERFORMANCE = 1000;
-// Far beyond what a run reaches (a hundred choices a day for MAX_DAY days is under four
+// Far beyond what a run reaches (a hundred choices a day for a hundred years is under four
 // million), and far enough from the end of int that counting on cannot overflow.
 constexpr int MAX_COUNT = 10'000'000;
 
@@ -224,8 +224,8 @@ void SaveManager::Delete(const std::string& key)
 bool SaveManager::IsWithinLimits(const SaveData& d)
 {
     using S = StatManager;
-    const bool clock = InRange(d.currentDay, 0, MAX_DAY) && InRange(d.currentHour, 0, 23) &&
-                       InRange(d.currentMinute, 0, 59);
+    // The debug panel takes any day, so the day has no upper end.
+    const bool clock = d.currentDay >= 0 && InRange(d.currentHour, 0, 23) && InRange(d.currentMinute, 0, 59);
     // A vital stat at or below 0 is the continue flow's to reject, with its notice.
     const bool vitals = d.money <= S::MAX_MONEY && d.health <= S::MAX_STAT && d.spirit <= S::MAX_STAT &&
                         d.power <= S::MAX_STAT;
@@ -234,18 +234,18 @@ bool SaveManager::IsWithinLimits(const SaveData& d)
                     d.writing, d.art, d.programming, d.communication, d.management, d.luck, d.sleep, d.weight},
                    S::MIN_STAT, S::MAX_STAT) &&
         InRange(d.daySalary, 0, S::MAX_DAY_SALARY) && InRange(d.performance, S::MIN_PERF, MAX_SAVED_PERFORMANCE) &&
-        AllInRange({d.salary, d.monthlySalary}, 0, S::MAX_SALARY);
+        InRange(d.salary, 0, S::MAX_SALARY);
     const bool counters =
         AllInRange({d.yesCount, d.noCount, d.warnings, d.qualifyCount, d.excellentCount, d.outstandingCount}, 0,
                    MAX_COUNT) &&
         InRange(d.lastSalaryMonth, 0, 12) && InRange(d.saveState, 0, 1);
     if (!clock || !vitals || !stats || !counters) return false;
 
-    // Snapshots hold stat values; affinities are 0..100 unless the debug panel forced them.
+    // Snapshots hold stat values. The monthly salary and the affinities are left out: the
+    // debug panel sets them to any number, unclamped.
     auto statValue = [](const StatPair& p) { return InRange(p.value, S::MIN_PERF, S::MAX_MONEY); };
-    auto affinity = [](const NpcPair& p) { return InRange(p.affinity, -MAX_COUNT, MAX_COUNT); };
     return std::ranges::all_of(d.dayStartSnapshot, statValue) &&
-           std::ranges::all_of(d.hiddenStartSnapshot, statValue) && std::ranges::all_of(d.npcAffinities, affinity);
+           std::ranges::all_of(d.hiddenStartSnapshot, statValue);
 }
 
 }  // namespace game

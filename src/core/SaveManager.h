@@ -27,8 +27,6 @@ public:
     inline static const std::string SLOT_PREFIX = "game_save_slot_";
     static constexpr int FIRST_SLOT = 1;
     static constexpr int LAST_SLOT = 3;
-    // Further than any run gets; a larger day is a damaged save.
-    static constexpr int MAX_DAY = 36500;
 
     // The automatic save.
     void Save(const SaveData& data);

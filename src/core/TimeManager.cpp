@@ -1,6 +1,8 @@
 #include "core/TimeManager.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -44,6 +46,16 @@ void TimeManager::SetTime(int day, int hour, int minute, const std::string& weat
     if (!weather.empty()) currentWeather = weather;
 }
 
+namespace {
+
+// A day set by hand near the int limit stays there rather than wrapping negative.
+int DayAfter(int day, int daysAdded)
+{
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{day} + daysAdded, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 void TimeManager::AdvanceTime(int minutes)
 {
     if (minutes <= 0) return;
@@ -56,7 +68,7 @@ void TimeManager::AdvanceTime(int minutes)
         ++daysAdded;
         OnDayEnded.Emit(dayBefore);
     }
-    _currentDay += daysAdded;
+    _currentDay = DayAfter(_currentDay, daysAdded);
     _currentHour = static_cast<int>(total / 60);
     _currentMinute = static_cast<int>(total % 60);
     OnTimeChanged.Emit(_currentDay, _currentHour, _currentMinute);
@@ -65,7 +77,7 @@ void TimeManager::AdvanceTime(int minutes)
 void TimeManager::AdvanceToNextDay(int startHour, int startMinute)
 {
     _currentMinute = startMinute;
-    _currentDay += 1;
+    _currentDay = DayAfter(_currentDay, 1);
     _currentHour = startHour;
     DrawWeather();
     OnNewDay.Emit(_currentDay);

@@ -17,7 +17,6 @@
 #include "data/EventData.h"
 #include "engine/Component.h"
 #include "engine/Signal.h"
-#include "engine/Signal.h"
 
 namespace game {
 

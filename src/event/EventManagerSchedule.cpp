@@ -111,6 +111,11 @@ void EventManager::StartNewDay()
 
 void EventManager::RequestNextEvent(const std::string& chainedEventId)
 {
+    // A choice that ended the run still asks for its next event; nothing may follow the
+    // game-over screen, not even the day's end or the work summary.
+    if (const GameManager* controller = Controller(); controller && controller->CurrentState() == GameState::GameOver) {
+        return;
+    }
     if (chainedEventId == DAY_END) {
         OnDayComplete.Emit();
         return;

@@ -8,19 +8,6 @@
 #include "engine/Log.h"
 
 namespace render {
-namespace {
-
-constexpr std::uint64_t KEEP_FRAMES = 600;
-
-}  // namespace
-
-PictureCache::~PictureCache()
-{
-    for (auto& [key, e] : _entries) {
-        if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
-    }
-}
-
 bool PictureCache::IsSvg(const std::string& file) const
 {
     return file.size() >= 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
@@ -47,7 +34,7 @@ std::pair<int, int> PictureCache::NaturalSize(const engine::widgets::Picture& pi
         // The same pixels serve every size.
         SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, s);
         if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        _entries[{file, 0, 0}] = Entry{{t, s->w, s->h}, _frame};
+        _textures.Add({file, 0, 0}, {t, s->w, s->h});
     }
     SDL_FreeSurface(s);
     return size;
@@ -60,10 +47,7 @@ PictureCache::Texture PictureCache::Get(const engine::widgets::Picture& picture,
     const std::string& file = picture.file();
     const bool svg = IsSvg(file);
     const auto key = svg ? std::make_tuple(file, std::max(1, w), std::max(1, h)) : std::make_tuple(file, 0, 0);
-    if (auto it = _entries.find(key); it != _entries.end()) {
-        it->second.lastUsed = _frame;
-        return it->second.texture;
-    }
+    if (const Texture* kept = _textures.Find(key)) return *kept;
     Texture t{nullptr, nw, nh};
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, std::get<1>(key), std::get<2>(key)) : nullptr;
@@ -75,23 +59,13 @@ PictureCache::Texture PictureCache::Get(const engine::widgets::Picture& picture,
     t.texture = SDL_CreateTextureFromSurface(_renderer, s);
     SDL_FreeSurface(s);
     if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    _entries[key] = Entry{t, _frame};
+    _textures.Add(key, t);
     return t;
 }
 
 void PictureCache::EndFrame()
 {
-    ++_frame;
-    if (_frame % 60 != 0) return;
-    for (auto it = _entries.begin(); it != _entries.end();) {
-        const bool sized = std::get<1>(it->first) != 0;
-        if (sized && _frame - it->second.lastUsed > KEEP_FRAMES) {
-            if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
-            it = _entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    _textures.EndFrame([](const auto& key) { return std::get<1>(key) != 0; });
 }
 
 }  // namespace render

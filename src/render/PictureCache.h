@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/widgets/Picture.h"
+#include "render/TextureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -26,9 +27,6 @@ public:
     };
 
     explicit PictureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
-    ~PictureCache();
-    PictureCache(const PictureCache&) = delete;
-    PictureCache& operator=(const PictureCache&) = delete;
 
     // The picture's natural size; {0, 0} when it cannot be read.
     std::pair<int, int> NaturalSize(const engine::widgets::Picture& picture);
@@ -39,18 +37,14 @@ public:
     std::size_t failures() const { return _failed.size(); }
 
 private:
-    struct Entry {
-        Texture texture;
-        std::uint64_t lastUsed = 0;
-    };
     bool IsSvg(const std::string& file) const;
     void Fail(const std::string& file, const char* why);
 
     SDL_Renderer* _renderer;
     std::map<std::string, std::pair<int, int>> _natural;
-    std::map<std::tuple<std::string, int, int>, Entry> _entries;
+    // PNG under {file, 0, 0}, kept while the file is; SVG under each drawn size.
+    TextureCache<std::tuple<std::string, int, int>, Texture, std::map> _textures;
     std::set<std::string> _failed;
-    std::uint64_t _frame = 0;
 };
 
 }  // namespace render

@@ -9,21 +9,6 @@
 #include "render/TextLayout.h"
 
 namespace render {
-namespace {
-
-// Frames a texture may go undrawn before it is freed; a hidden panel shown again soon
-// finds its texts still there.
-constexpr std::uint64_t KEEP_FRAMES = 600;
-
-}  // namespace
-
-TextRenderer::~TextRenderer()
-{
-    for (auto& [key, e] : _entries) {
-        if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
-    }
-}
-
 TextRenderer::Texture TextRenderer::Get(const engine::widgets::Label& label, int boxW, int boxH, float scale)
 {
     if (label.text().empty()) return {};
@@ -43,11 +28,7 @@ TextRenderer::Texture TextRenderer::Get(const engine::widgets::Label& label, int
                                   style.bold, style.rich, style.wrap, static_cast<int>(style.align), boxW,
                                   style.minPixelSize > 0 ? boxH : 0, style.lineSpacing, style.color.ToHtml());
     key += label.text();
-    auto it = _entries.find(key);
-    if (it != _entries.end()) {
-        it->second.lastUsed = _frame;
-        return it->second.texture;
-    }
+    if (const Texture* kept = _textures.Find(key)) return *kept;
 
     const TextBlock block = TextLayout::Lay(_glyphs, label.text(), style);
     Texture t;
@@ -66,22 +47,13 @@ TextRenderer::Texture TextRenderer::Get(const engine::widgets::Label& label, int
         }
     }
     ++_rasterised;
-    _entries.emplace(std::move(key), Entry{t, _frame});
+    _textures.Add(std::move(key), t);
     return t;
 }
 
 void TextRenderer::EndFrame()
 {
-    ++_frame;
-    if (_frame % 60 != 0) return;
-    for (auto it = _entries.begin(); it != _entries.end();) {
-        if (_frame - it->second.lastUsed > KEEP_FRAMES) {
-            if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
-            it = _entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    _textures.EndFrame();
 }
 
 }  // namespace render

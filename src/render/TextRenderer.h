@@ -9,6 +9,7 @@
 
 #include "engine/widgets/Label.h"
 #include "render/GlyphCache.h"
+#include "render/TextureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,28 +25,19 @@ public:
     };
 
     TextRenderer(SDL_Renderer* renderer, GlyphCache& glyphs) : _renderer(renderer), _glyphs(glyphs) {}
-    ~TextRenderer();
-    TextRenderer(const TextRenderer&) = delete;
-    TextRenderer& operator=(const TextRenderer&) = delete;
 
     // The label in a box of boxW×boxH pixels, at `scale` pixels per reference unit.
     Texture Get(const engine::widgets::Label& label, int boxW, int boxH, float scale);
     // Ends a drawn frame; textures unused for many frames are freed.
     void EndFrame();
 
-    std::size_t size() const { return _entries.size(); }
+    std::size_t size() const { return _textures.size(); }
     std::uint64_t rasterised() const { return _rasterised; }
 
 private:
-    struct Entry {
-        Texture texture;
-        std::uint64_t lastUsed = 0;
-    };
-
     SDL_Renderer* _renderer;
     GlyphCache& _glyphs;
-    std::unordered_map<std::string, Entry> _entries;
-    std::uint64_t _frame = 0;
+    TextureCache<std::string, Texture, std::unordered_map> _textures;
     std::uint64_t _rasterised = 0;
 };
 

@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
+#include "support/TempFolder.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "engine/Log.h"
+#include "support/TempFolder.h"
 
 namespace {
 

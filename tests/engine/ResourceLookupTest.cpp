@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "engine/Log.h"
+#include "support/TempFolder.h"
 
 using engine::ResourceLookup;
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "../engine/TempFolder.h"
+#include "support/TempFolder.h"
 #include "RecordingScreen.h"
 #include "core/AchievementManager.h"
 #include "core/GameManager.h"

@@ -142,19 +142,23 @@ TEST(DayScenario, WeekendMorning)
 }
 
 // A vital stat that a choice takes to 0 ends the run inside the choice, once; the request
-// that follows finds the run over, and no save is left.
+// that follows finds the run over, whatever it names (the day's end included), and no save
+// is left.
 TEST(DayScenario, VitalStatEndsTheRunInsideAChoice)
 {
-    CoreScene world;
-    world.game->StartNewGame();
-    world.time->SetTime(12, 9, 0, "");
-    world.screen->Take();
+    for (const char* fatal : {"risky_stunt", "last_round"}) {
+        SCOPED_TRACE(fatal);
+        CoreScene world;
+        world.game->StartNewGame();
+        world.time->SetTime(12, 9, 0, "");
+        world.screen->Take();
 
-    world.game->OnChoiceYes(world.events->GetEventById("risky_stunt"));
+        world.game->OnChoiceYes(world.events->GetEventById(fatal));
 
-    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowGameOver Dead_Health 12"));
-    EXPECT_EQ(world.game->CurrentState(), game::GameState::GameOver);
-    EXPECT_THAT(Runs(*world.ach), ElementsAre("12 Dead_Health", "12 LoveDefault"));
-    EXPECT_FALSE(world.saves->HasSave());
-    EXPECT_FALSE(world.prefs->HasKey(game::SaveManager::SAVE_KEY));
+        EXPECT_THAT(world.screen->Take(), ElementsAre("ShowGameOver Dead_Health 12"));
+        EXPECT_EQ(world.game->CurrentState(), game::GameState::GameOver);
+        EXPECT_THAT(Runs(*world.ach), ElementsAre("12 Dead_Health", "12 LoveDefault"));
+        EXPECT_FALSE(world.saves->HasSave());
+        EXPECT_FALSE(world.prefs->HasKey(game::SaveManager::SAVE_KEY));
+    }
 }

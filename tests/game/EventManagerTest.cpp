@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../engine/TempFolder.h"
+#include "support/TempFolder.h"
 #include "CaseName.h"
 #include "EventRow.h"
 #include "EventScene.h"

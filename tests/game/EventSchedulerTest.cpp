@@ -151,6 +151,21 @@ TEST(EventScheduler, VitalCheckComesFirst)
     EXPECT_THAT(world.screen->Take(), ElementsAre("ShowGameOver Dead_Money 1"));
 }
 
+// The special ids come before the vital check; once the run is over they open nothing.
+TEST(EventScheduler, RequestsAfterTheRunEndedShowNothing)
+{
+    CoreScene world;
+    Playing(world, 15, 0, "在公司");
+    world.game->Resign();
+    world.screen->Take();
+    for (const char* id : {"!DAY_END", "!WORK_SUMMARY", "!OFF_WORK", "?QUIT_CHECK", "commute"}) {
+        world.events->RequestNextEvent(id);
+        EXPECT_THAT(world.screen->Take(), ::testing::IsEmpty()) << id;
+    }
+    EXPECT_EQ(world.game->CurrentState(), game::GameState::GameOver);
+    EXPECT_FALSE(world.game->HasSave());
+}
+
 TEST(EventScheduler, DispatchWhileAResultPanelIsOpenIsDropped)
 {
     CoreScene world;

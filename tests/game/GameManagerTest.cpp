@@ -365,9 +365,12 @@ TEST(GameManager, RunEndsOnceDeletingOnlyTheAutomaticSave)
     world.game->TriggerGameOver("Health");
     world.game->TriggerGameOver("Money");
     world.Choose();
+    world.events->TriggerDayComplete();
+    world.game->OnOffWorkConfirmed();
 
     EXPECT_THAT(Runs(*world.ach), ElementsAre("1 Dead_Health", "1 Love_npc105"));
     EXPECT_EQ(world.screen->Count("ShowGameOver Dead_Health 1"), 1);
+    EXPECT_EQ(world.screen->Count("ShowDaySummary 1"), 0);
     EXPECT_EQ(world.game->CurrentState(), GameState::GameOver);
     EXPECT_FALSE(world.game->HasSave());
     EXPECT_TRUE(world.saves->HasSlot(1));

@@ -160,6 +160,16 @@ TEST(PayDay, SalaryEventStandsInForTheMorningEvent)
     EXPECT_EQ(world.Clock(), "day 31 08:05");
 }
 
+TEST(PayDay, ForcedHugeSalaryPaysWithoutOverflow)
+{
+    CoreScene world;
+    PrepareReview(world, {.performance = 200, .monthlySalary = 2'000'000'000});
+    world.game->StartNextDay();
+    EXPECT_EQ(world.stats->Money(), game::StatManager::MAX_MONEY);
+    ASSERT_EQ(world.Shown(), "salary_result");
+    EXPECT_THAT(world.screen->shownEvent->eventDes, HasSubstr("\n合计入账：2147483647元"));
+}
+
 TEST(PayDay, RaiseCountsFromTheNextReview)
 {
     CoreScene world;

@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../engine/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/DateTime.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"

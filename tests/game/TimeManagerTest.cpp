@@ -1,5 +1,6 @@
 #include "core/TimeManager.h"
 
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -108,6 +109,16 @@ TEST_F(TimeManagerTest, NextDayCountsOnFromADayReachedPastMidnight)
     EXPECT_EQ(clock().CurrentDay(), 7);
     EXPECT_EQ(clock().GetTimeStr(), "08:00");
     EXPECT_THAT(newDay, ElementsAre(7));
+}
+
+TEST_F(TimeManagerTest, DayAtTheIntLimitDoesNotWrap)
+{
+    const int last = std::numeric_limits<int>::max();
+    clock().SetTime(last, 23, 59, "");
+    clock().AdvanceTime(2);
+    EXPECT_EQ(clock().CurrentDay(), last);
+    clock().AdvanceToNextDay(8, 0);
+    EXPECT_EQ(clock().CurrentDay(), last);
 }
 
 TEST_F(TimeManagerTest, SetTimeTakesAnyValueSilentlyAndKeepsTheWeatherWhenEmpty)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameProcess.h"
-#include "engine/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "GameProcess.h"
 #include "RenderFixture.h"
-#include "engine/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

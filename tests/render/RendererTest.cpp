@@ -7,10 +7,10 @@
 
 #include "RenderFixture.h"
 #include "engine/Log.h"
-#include "engine/TempFolder.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "support/TempFolder.h"
 
 using namespace engine::widgets;
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
-#include "engine/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

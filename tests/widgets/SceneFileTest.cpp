@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "TestComponents.h"
-#include "engine/TempFolder.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using namespace engine::widgets;

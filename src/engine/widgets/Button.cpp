@@ -6,9 +6,7 @@ namespace engine::widgets {
 
 void Button::SetInteractable(bool on)
 {
-    if (_interactable == on) return;
-    _interactable = on;
-    Touch();
+    if (Assign(_interactable, on)) Touch();
 }
 
 bool Button::Click()
@@ -20,24 +18,17 @@ bool Button::Click()
 
 void Button::SetDisabledColor(const Color& c)
 {
-    if (_disabledColor == c) return;
-    _disabledColor = c;
-    Touch();
+    if (Assign(_disabledColor, c)) Touch();
 }
 
 void Button::SetPicture(Picture p)
 {
-    if (_picture == p) return;
-    _picture = std::move(p);
-    Touch();
+    if (Assign(_picture, std::move(p))) Touch();
 }
 
 void Button::SetCornerRadius(float r)
 {
-    r = std::max(r, 0.0f);
-    if (_cornerRadius == r) return;
-    _cornerRadius = r;
-    Touch();
+    if (Assign(_cornerRadius, std::max(r, 0.0f))) Touch();
 }
 
 }  // namespace engine::widgets

@@ -6,18 +6,14 @@ namespace engine::widgets {
 
 void Graphic::SetColor(const Color& c)
 {
-    if (_color == c) return;
-    _color = c;
-    Touch();
+    if (Assign(_color, c)) Touch();
 }
 
 void Graphic::SetAlpha(float alpha) { SetColor(_color.WithAlpha(std::clamp(alpha, 0.0f, 1.0f))); }
 
 void Graphic::SetEnabled(bool on)
 {
-    if (_enabled == on) return;
-    _enabled = on;
-    Touch();
+    if (Assign(_enabled, on)) Touch();
 }
 
 std::vector<Graphic*> Graphic::InSubtree(Widget& root)

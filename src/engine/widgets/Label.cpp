@@ -3,18 +3,6 @@
 #include <algorithm>
 
 namespace engine::widgets {
-namespace {
-
-template <class T>
-bool Assign(T& field, T value)
-{
-    if (field == value) return false;
-    field = std::move(value);
-    return true;
-}
-
-}  // namespace
-
 void Label::SetText(std::string value)
 {
     if (Assign(_text, std::move(value))) Touch();

@@ -6,17 +6,12 @@ namespace engine::widgets {
 
 void Panel::SetPicture(Picture p)
 {
-    if (_picture == p) return;
-    _picture = std::move(p);
-    Touch();
+    if (Assign(_picture, std::move(p))) Touch();
 }
 
 void Panel::SetCornerRadius(float r)
 {
-    r = std::max(r, 0.0f);
-    if (_cornerRadius == r) return;
-    _cornerRadius = r;
-    Touch();
+    if (Assign(_cornerRadius, std::max(r, 0.0f))) Touch();
 }
 
 }  // namespace engine::widgets

@@ -7,20 +7,14 @@ namespace engine::widgets {
 
 void Slider::SetMinValue(float v)
 {
-    if (_wholeNumbers) v = std::round(v);
-    _min = v;
-    _max = std::max(_max, v);
-    Reclamp();
-    Touch();
+    v = Snapped(v);
+    SetRange(v, std::max(_max, v));
 }
 
 void Slider::SetMaxValue(float v)
 {
-    if (_wholeNumbers) v = std::round(v);
-    _max = v;
-    _min = std::min(_min, v);
-    Reclamp();
-    Touch();
+    v = Snapped(v);
+    SetRange(std::min(_min, v), v);
 }
 
 void Slider::SetValue(float v)
@@ -34,12 +28,7 @@ void Slider::SetValue(float v)
 void Slider::SetWholeNumbers(bool on)
 {
     _wholeNumbers = on;
-    if (on) {
-        _min = std::round(_min);
-        _max = std::round(_max);
-    }
-    Reclamp();
-    Touch();
+    SetRange(Snapped(_min), Snapped(_max));
 }
 
 float Slider::normalizedValue() const
@@ -50,15 +39,23 @@ float Slider::normalizedValue() const
 
 void Slider::SetFillColor(const Color& c)
 {
-    if (_fillColor == c) return;
-    _fillColor = c;
+    if (Assign(_fillColor, c)) Touch();
+}
+
+float Slider::Snapped(float v) const { return _wholeNumbers ? std::round(v) : v; }
+
+void Slider::SetRange(float lo, float hi)
+{
+    _min = lo;
+    _max = hi;
+    Reclamp();
     Touch();
 }
 
 void Slider::Reclamp()
 {
     if (std::isnan(_value)) _value = _min;
-    if (_wholeNumbers) _value = std::round(_value);
+    _value = Snapped(_value);
     _value = std::clamp(_value, _min, _max);
 }
 

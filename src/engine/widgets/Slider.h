@@ -29,6 +29,9 @@ public:
     void SetFillColor(const Color& c);
 
 private:
+    // Rounded when the slider takes whole numbers only.
+    float Snapped(float v) const;
+    void SetRange(float lo, float hi);
     void Reclamp();
 
     float _min = 0.0f;

@@ -91,10 +91,7 @@ bool Widget::activeInHierarchy() const
 
 void Widget::SetOpacity(float value)
 {
-    value = std::clamp(value, 0.0f, 1.0f);
-    if (_opacity == value) return;
-    _opacity = value;
-    Touch();
+    if (Assign(_opacity, std::clamp(value, 0.0f, 1.0f))) Touch();
 }
 
 float Widget::EffectiveOpacity() const
@@ -110,9 +107,7 @@ void Widget::SetRaycastTarget(bool on) { _raycast = on ? 1 : 0; }
 
 void Widget::SetLayout(const RectLayout& layout)
 {
-    if (_layout == layout) return;
-    _layout = layout;
-    TouchLayout();
+    if (Assign(_layout, layout)) TouchLayout();
 }
 
 void Widget::Touch()

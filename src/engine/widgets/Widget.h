@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/widgets/Geometry.h"
@@ -83,6 +84,14 @@ public:
     T* GetComponent() const;
 
 protected:
+    // Stores a setting; false when it already had that value, so nothing needs redrawing.
+    template <class T>
+    static bool Assign(T& field, T value)
+    {
+        if (field == value) return false;
+        field = std::move(value);
+        return true;
+    }
     void Touch();        // something drawn changed
     void TouchLayout();  // a position or size changed
     virtual bool DefaultRaycastTarget() const { return false; }

@@ -21,27 +21,28 @@ bool Clips(const Widget& w)
     return c && c->clip();
 }
 
-Widget* HitIn(Widget& w, Vec2 p)
+// The topmost shown widget under the point that `wanted` accepts; a clipping container hides
+// whatever of its subtree lies outside it.
+template <class Wanted>
+Widget* TopmostIn(Widget& w, Vec2 p, Wanted wanted)
 {
     if (!w.activeSelf()) return nullptr;
     if (Clips(w) && !w.rect().Contains(p)) return nullptr;
     const auto& kids = w.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        if (Widget* hit = HitIn(**it, p)) return hit;
+        if (Widget* hit = TopmostIn(**it, p, wanted)) return hit;
     }
-    return TakesTaps(w) && w.rect().Contains(p) ? &w : nullptr;
+    return wanted(w) && w.rect().Contains(p) ? &w : nullptr;
 }
+
+Widget* HitIn(Widget& w, Vec2 p) { return TopmostIn(w, p, TakesTaps); }
 
 Container* ScrollableIn(Widget& w, Vec2 p)
 {
-    if (!w.activeSelf()) return nullptr;
-    if (Clips(w) && !w.rect().Contains(p)) return nullptr;
-    const auto& kids = w.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        if (Container* hit = ScrollableIn(**it, p)) return hit;
-    }
-    auto* c = dynamic_cast<Container*>(&w);
-    return c && c->scrollable() && c->rect().Contains(p) ? c : nullptr;
+    return static_cast<Container*>(TopmostIn(w, p, [](const Widget& x) {
+        const auto* c = dynamic_cast<const Container*>(&x);
+        return c && c->scrollable();
+    }));
 }
 
 void CollectButtons(Widget& w, std::vector<Button*>& out)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Container.h"
@@ -29,6 +30,26 @@ constexpr AnchorPreset ANCHORS[] = {
     {"stretch-left", {0, 0}, {0, 1}},     {"stretch-center", {0.5f, 0}, {0.5f, 1}},
     {"stretch-right", {1, 0}, {1, 1}},
 };
+
+// One reader per kind of value, so a property reads alike whatever its type.
+template <class T>
+void ReadValue(ComponentSettings& props, std::string_view key, T& field)
+{
+    props.Read(key, field);
+}
+void ReadValue(ComponentSettings& props, std::string_view key, Color& field) { ReadColor(props, key, field); }
+void ReadValue(ComponentSettings& props, std::string_view key, Vec2& field) { ReadVec2(props, key, field); }
+void ReadValue(ComponentSettings& props, std::string_view key, Insets& field) { ReadInsets(props, key, field); }
+
+// Reads a property over the widget's current value, so a missing or bad key keeps it; the
+// setter runs either way, as the kind's own limits (clamps, rounding) apply to every value.
+template <class W, class Get, class Set>
+void ReadProperty(ComponentSettings& props, std::string_view key, W& w, Get get, Set set)
+{
+    auto value = std::invoke(get, w);
+    ReadValue(props, key, value);
+    std::invoke(set, w, value);
+}
 
 bool ReadAnchor(ComponentSettings& props, RectLayout& l)
 {
@@ -59,27 +80,13 @@ bool ReadAnchor(ComponentSettings& props, RectLayout& l)
 
 void ReadLabel(ComponentSettings& props, Label& l)
 {
-    std::string text = l.text();
-    props.Read("text", text);
-    l.SetText(text);
-    float size = l.fontSize();
-    props.Read("fontSize", size);
-    l.SetFontSize(size);
-    float minSize = l.minFontSize();
-    props.Read("minFontSize", minSize);
-    l.SetMinFontSize(minSize);
-    float spacing = l.lineSpacing();
-    props.Read("lineSpacing", spacing);
-    l.SetLineSpacing(spacing);
-    bool bold = l.bold();
-    props.Read("bold", bold);
-    l.SetBold(bold);
-    bool rich = l.richText();
-    props.Read("rich", rich);
-    l.SetRichText(rich);
-    bool wrap = l.wrap();
-    props.Read("wrap", wrap);
-    l.SetWrap(wrap);
+    ReadProperty(props, "text", l, &Label::text, &Label::SetText);
+    ReadProperty(props, "fontSize", l, &Label::fontSize, &Label::SetFontSize);
+    ReadProperty(props, "minFontSize", l, &Label::minFontSize, &Label::SetMinFontSize);
+    ReadProperty(props, "lineSpacing", l, &Label::lineSpacing, &Label::SetLineSpacing);
+    ReadProperty(props, "bold", l, &Label::bold, &Label::SetBold);
+    ReadProperty(props, "rich", l, &Label::richText, &Label::SetRichText);
+    ReadProperty(props, "wrap", l, &Label::wrap, &Label::SetWrap);
     using A = std::pair<HAlign, VAlign>;
     A align{l.hAlign(), l.vAlign()};
     ReadChoice(props, "align", align,
@@ -112,9 +119,7 @@ void ReadButtonText(ComponentSettings& props, Button& b)
 
 void ReadSlider(ComponentSettings& props, Slider& s)
 {
-    bool whole = s.wholeNumbers();
-    props.Read("wholeNumbers", whole);
-    s.SetWholeNumbers(whole);
+    ReadProperty(props, "wholeNumbers", s, &Slider::wholeNumbers, &Slider::SetWholeNumbers);
     float lo = s.minValue();
     float hi = s.maxValue();
     float value = s.value();
@@ -125,9 +130,7 @@ void ReadSlider(ComponentSettings& props, Slider& s)
     s.SetMinValue(lo);
     s.SetMaxValue(std::max(lo, hi));
     s.SetValue(value);
-    Color fill = s.fillColor();
-    ReadColor(props, "fill", fill);
-    s.SetFillColor(fill);
+    ReadProperty(props, "fill", s, &Slider::fillColor, &Slider::SetFillColor);
 }
 
 void ReadContainer(ComponentSettings& props, Container& c)
@@ -137,9 +140,7 @@ void ReadContainer(ComponentSettings& props, Container& c)
                {{"free", ContainerLayout::Free}, {"vertical", ContainerLayout::Vertical},
                 {"horizontal", ContainerLayout::Horizontal}, {"grid", ContainerLayout::Grid}});
     c.SetArrangement(arrangement);
-    Insets padding = c.padding();
-    ReadInsets(props, "padding", padding);
-    c.SetPadding(padding);
+    ReadProperty(props, "padding", c, &Container::padding, &Container::SetPadding);
     if (const auto* v = props.Find("spacing"); v && v->is_number()) {
         const float s = v->get<float>();
         c.SetSpacing({s, s});
@@ -152,19 +153,13 @@ void ReadContainer(ComponentSettings& props, Container& c)
             props.ReportError("spacing", "expected a number or [x, y], found " + v->dump());
         }
     }
-    Vec2 cell = c.cellSize();
-    ReadVec2(props, "cell", cell);
-    c.SetCellSize(cell);
-    int columns = c.columns();
-    props.Read("columns", columns);
-    c.SetColumns(columns);
+    ReadProperty(props, "cell", c, &Container::cellSize, &Container::SetCellSize);
+    ReadProperty(props, "columns", c, &Container::columns, &Container::SetColumns);
     CrossAlign cross = c.crossAlign();
     ReadChoice(props, "crossAlign", cross,
                {{"start", CrossAlign::Start}, {"center", CrossAlign::Center}, {"end", CrossAlign::End}});
     c.SetCrossAlign(cross);
-    bool clip = c.clip();
-    props.Read("clip", clip);
-    c.SetClip(clip);
+    ReadProperty(props, "clip", c, &Container::clip, &Container::SetClip);
     bool scroll = c.scrollable();
     props.Read("scroll", scroll);
     if (scroll) c.SetScrollable(true);
@@ -213,12 +208,8 @@ void WidgetReader::ReadPicture(ComponentSettings& props, std::string_view key,
 
 void WidgetReader::Apply(ComponentSettings& props, Widget& w) const
 {
-    bool active = w.activeSelf();
-    props.Read("active", active);
-    w.SetActive(active);
-    float opacity = w.opacity();
-    props.Read("opacity", opacity);
-    w.SetOpacity(opacity);
+    ReadProperty(props, "active", w, &Widget::activeSelf, &Widget::SetActive);
+    ReadProperty(props, "opacity", w, &Widget::opacity, &Widget::SetOpacity);
     if (const auto* v = props.Find("raycast")) {
         if (v->is_boolean()) {
             w.SetRaycastTarget(v->get<bool>());
@@ -229,47 +220,31 @@ void WidgetReader::Apply(ComponentSettings& props, Widget& w) const
     ReadLayout(props, w);
 
     if (auto* g = dynamic_cast<Graphic*>(&w)) {
-        Color c = g->color();
-        ReadColor(props, "color", c);
-        g->SetColor(c);
-        bool enabled = g->enabled();
-        props.Read("enabled", enabled);
-        g->SetEnabled(enabled);
+        ReadProperty(props, "color", *g, &Graphic::color, &Graphic::SetColor);
+        ReadProperty(props, "enabled", *g, &Graphic::enabled, &Graphic::SetEnabled);
     }
     switch (w.kind()) {
     case WidgetKind::Panel: {
         auto& p = static_cast<Panel&>(w);
         ReadPicture(props, "picture", [&](Picture pic) { p.SetPicture(std::move(pic)); });
-        float radius = p.cornerRadius();
-        props.Read("radius", radius);
-        p.SetCornerRadius(radius);
+        ReadProperty(props, "radius", p, &Panel::cornerRadius, &Panel::SetCornerRadius);
         break;
     }
     case WidgetKind::Label: ReadLabel(props, static_cast<Label&>(w)); break;
     case WidgetKind::Button: {
         auto& b = static_cast<Button&>(w);
-        bool interactable = b.interactable();
-        props.Read("interactable", interactable);
-        b.SetInteractable(interactable);
-        Color disabled = b.disabledColor();
-        ReadColor(props, "disabledColor", disabled);
-        b.SetDisabledColor(disabled);
+        ReadProperty(props, "interactable", b, &Button::interactable, &Button::SetInteractable);
+        ReadProperty(props, "disabledColor", b, &Button::disabledColor, &Button::SetDisabledColor);
         ReadPicture(props, "picture", [&](Picture pic) { b.SetPicture(std::move(pic)); });
-        float radius = b.cornerRadius();
-        props.Read("radius", radius);
-        b.SetCornerRadius(radius);
+        ReadProperty(props, "radius", b, &Button::cornerRadius, &Button::SetCornerRadius);
         ReadButtonText(props, b);
         break;
     }
     case WidgetKind::Image: {
         auto& i = static_cast<Image&>(w);
         ReadPicture(props, "picture", [&](Picture pic) { i.SetPicture(std::move(pic)); });
-        float rotation = i.rotation();
-        props.Read("rotation", rotation);
-        i.SetRotation(rotation);
-        bool keep = i.preserveAspect();
-        props.Read("preserveAspect", keep);
-        i.SetPreserveAspect(keep);
+        ReadProperty(props, "rotation", i, &Image::rotation, &Image::SetRotation);
+        ReadProperty(props, "preserveAspect", i, &Image::preserveAspect, &Image::SetPreserveAspect);
         break;
     }
     case WidgetKind::Slider: ReadSlider(props, static_cast<Slider&>(w)); break;

@@ -4,13 +4,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 class TempFolder {
 public:
-    TempFolder()
+    // The prefix tells leftovers apart (a killed run leaves its folder behind).
+    explicit TempFolder(std::string_view prefix = "rd-test")
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rd-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         _path = pattern;
     }
