@@ -54,6 +54,16 @@ Viewport ViewOf(SDL_Renderer* r)
     return Viewport(w, h);
 }
 
+// Where no display is reachable SDL falls back to drivers that draw nowhere; a window there
+// would run unseen until killed. Only someone who names such a driver gets it.
+bool InvisibleDriverNotAskedFor()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0)) return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || SDL_strcasecmp(asked, driver) != 0;
+}
+
 }  // namespace
 
 std::string WindowFrontEnd::NoDisplayMessage(const std::string& reason)
@@ -73,6 +83,12 @@ int WindowFrontEnd::Run(GameHost& host, const Options& options)
     }
     if (!sdl.StartVideo()) {
         std::fputs(NoDisplayMessage(sdl.error()).c_str(), stderr);
+        return 1;
+    }
+    if (InvisibleDriverNotAskedFor()) {
+        std::fputs(NoDisplayMessage(fmt::format("only SDL's {} driver is available", SDL_GetCurrentVideoDriver()))
+                       .c_str(),
+                   stderr);
         return 1;
     }
     int width = 0, height = 0;

@@ -44,13 +44,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, NoDisplayNamesTheHeadlessOptions)
 {
-    TempFolder profile;
-    const auto r = test::GameProcess::Run({RD_GAME_EXE, "--content", RD_CONTENT_DIR, "--profile", profile.Path().string()},
-                                          {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("no display could be opened"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("--headless"), std::string::npos);
-    EXPECT_NE(r.err.find("--drive"), std::string::npos);
+    // The display driver asked for and missing, and none asked for (SDL then falls back to
+    // its invisible offscreen driver, which must not count as a display).
+    for (const char* driver : {"x11", ""}) {
+        TempFolder profile;
+        const auto r = test::GameProcess::Run(
+            {RD_GAME_EXE, "--content", RD_CONTENT_DIR, "--profile", profile.Path().string()},
+            {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}, {"SDL_VIDEODRIVER", driver}});
+        EXPECT_EQ(r.exitCode, 1) << driver;
+        EXPECT_NE(r.err.find("no display could be opened"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--headless"), std::string::npos);
+        EXPECT_NE(r.err.find("--drive"), std::string::npos);
+    }
 }
 
 TEST(CommandLine, HeadlessRunsTheMainSceneAndStops)
