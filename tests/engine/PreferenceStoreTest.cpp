@@ -1,12 +1,11 @@
 #include "engine/PreferenceStore.h"
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 using engine::LogCapture;
@@ -131,20 +131,14 @@ TEST_F(PreferenceStoreFile, ValuesAreTypedAndSurviveReopening)
 
 TEST_F(PreferenceStoreFile, FlushedWriteSurvivesAKill)
 {
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        PreferenceStore store(path);
-        store.SetString("game_save", "{\"CurrentDay\":3}");
-        store.SetInt("ach_play_count", 4);
-        if (!store.Flush()) _exit(1);
-        store.SetString("unflushed", "lost with the process");
-        raise(SIGKILL);
-        _exit(2);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+    std::optional<PreferenceStore> killed;  // opened in the child, still open at the kill
+    ASSERT_TRUE(RunInChildThenKill([&] {
+        killed.emplace(path);
+        killed->SetString("game_save", "{\"CurrentDay\":3}");
+        killed->SetInt("ach_play_count", 4);
+        if (!killed->Flush()) _exit(1);
+        killed->SetString("unflushed", "lost with the process");
+    }));
 
     LogCapture log;
     const PreferenceStore store(path);

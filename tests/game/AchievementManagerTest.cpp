@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseName.h"
-#include "StoreScene.h"
+#include "TestScene.h"
 #include "data/ReadStoredRecord.h"
 #include "engine/Json.h"
 
@@ -31,7 +31,7 @@ protected:
 
     std::string Stored(const std::string& key) const { return world.prefs->GetString(key); }
 
-    StoreScene world;
+    TestScene world{TestScene::WithStore()};
 };
 
 TEST_F(AchievementManagerTest, FreshStoreIsEmpty)
@@ -47,7 +47,7 @@ TEST_F(AchievementManagerTest, FreshStoreIsEmpty)
 TEST_F(AchievementManagerTest, FinishedRunIsStoredUnderTheFiveKeys)
 {
     // Each write is flushed at once: a process killed right after the run keeps it.
-    ASSERT_TRUE(world.RunThenKill([](StoreScene& child) {
+    ASSERT_TRUE(world.RunThenKill([](TestScene& child) {
         AchievementManager& ach = child.Build<AchievementManager>();
         ach.RecordRun(12, "Dead_Health");
         ach.RecordRun(12, "LoveDefault");

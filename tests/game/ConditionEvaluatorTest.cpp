@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseName.h"
-#include "EventScene.h"
+#include "TestScene.h"
 #include "core/GameManager.h"
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
@@ -35,8 +35,8 @@ protected:
         em.ApplyFlags("met_boss:1;k:");
     }
 
-    EventScene world{RD_GAME_FIXTURES "/content"};
-    EventManager& em = world.Build<game::TimeManager, game::StatManager, game::NPCManager, game::GameManager>(
+    TestScene world{{.content = RD_GAME_FIXTURES "/content"}};
+    EventManager& em = world.BuildEvents<game::TimeManager, game::StatManager, game::NPCManager, game::GameManager>(
         "tables/header_only.csv");
 };
 
@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConditionWithoutComponents, ClockListsFailAffinityPassesSiteIsTen)
 {
-    EventScene world{RD_GAME_FIXTURES "/content"};
-    EventManager& em = world.Build("tables/header_only.csv");
+    TestScene world{{.content = RD_GAME_FIXTURES "/content"}};
+    EventManager& em = world.BuildEvents("tables/header_only.csv");
     EXPECT_FALSE(em.EvaluateCondition("week:1"));
     EXPECT_FALSE(em.EvaluateCondition("month:1"));
     EXPECT_TRUE(em.EvaluateCondition("npc101:100"));

@@ -5,54 +5,43 @@
 // The store lives in a temporary folder; Reopen() stands for the next start of the program.
 
 #include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "support/TempFolder.h"
+#include <fmt/format.h>
+
 #include "RecordingScreen.h"
+#include "TestScene.h"
 #include "core/AchievementManager.h"
 #include "core/GameManager.h"
 #include "core/NPCManager.h"
 #include "core/SaveManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
-#include "engine/DateTime.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Random.h"
-#include "engine/ResourceLookup.h"
-#include "engine/Scene.h"
-#include "engine/WallClock.h"
 #include "event/EventManager.h"
 
-class CoreScene {
+class CoreScene : public TestScene {
 public:
     enum class Screen { Recording, None };
 
     // An empty store folder: a temporary folder of its own.
     explicit CoreScene(std::string eventCsv = "day.csv", Screen screenKind = Screen::Recording,
                        std::filesystem::path storeFolder = {})
-        : _eventCsv(std::move(eventCsv)), _screen(screenKind), _storeFolder(std::move(storeFolder))
+        : TestScene({.content = RD_GAME_FIXTURES "/core",
+                     .store = true,
+                     .clock = engine::FixedWallClock{engine::DateTime::FromCivil(2026, 8, 3, 1, 0).Ticks()},
+                     .storeFolder = std::move(storeFolder)}),
+          _eventCsv(std::move(eventCsv)),
+          _screen(screenKind)
     {
-        Reopen();
+        LoadGame();
     }
 
     // A new store on the same file and a freshly loaded scene, started.
     void Reopen()
     {
-        scene.reset();
-        prefs.reset();
-        const std::filesystem::path store = _storeFolder.empty() ? folder.Path() : _storeFolder;
-        prefs = std::make_unique<engine::PreferenceStore>(store / "prefs.sqlite3", &clock);
-        scene = std::make_unique<engine::Scene>(
-            engine::Services{.random = &random, .clock = &clock, .prefs = prefs.get(), .resources = &lookup});
-        scene->Load([eventCsv = _eventCsv, screenKind = _screen](engine::Scene& s) {
-            auto& managers = s.CreateObject("GameManagers");
-            managers.AddComponent<game::GameManager>();
-            managers.AddComponent<game::EventManager>()->eventCsv = eventCsv;
-            managers.AddComponent<game::NPCManager>();
-            if (screenKind == Screen::Recording) s.CreateObject("GameUI").AddComponent<RecordingScreen>();
-        });
-        Frame();
+        TestScene::Reopen();
+        LoadGame();
     }
 
     // One frame; a reload at its end is followed by the fresh components.
@@ -78,13 +67,13 @@ public:
     {
         return fmt::format("day {} {:02}:{:02}", time->CurrentDay(), time->CurrentHour(), time->CurrentMinute());
     }
-
-    engine::FixedRandom random;
-    engine::FixedWallClock clock{engine::DateTime::FromCivil(2026, 8, 3, 1, 0).Ticks()};
-    engine::ResourceLookup lookup{RD_GAME_FIXTURES "/core"};
-    TempFolder folder;
-    std::unique_ptr<engine::PreferenceStore> prefs;
-    std::unique_ptr<engine::Scene> scene;
+    // The stored runs, "days ending" each.
+    std::vector<std::string> Runs() const
+    {
+        std::vector<std::string> runs;
+        for (const auto& run : ach->RunHistory()) runs.push_back(fmt::format("{} {}", run.d, run.e));
+        return runs;
+    }
 
     game::GameManager* game = nullptr;
     game::EventManager* events = nullptr;
@@ -110,7 +99,18 @@ private:
         screen = ui ? ui->GetComponent<RecordingScreen>() : nullptr;
     }
 
+    void LoadGame()
+    {
+        scene->Load([eventCsv = _eventCsv, screenKind = _screen](engine::Scene& s) {
+            auto& managers = s.CreateObject("GameManagers");
+            managers.AddComponent<game::GameManager>();
+            managers.AddComponent<game::EventManager>()->eventCsv = eventCsv;
+            managers.AddComponent<game::NPCManager>();
+            if (screenKind == Screen::Recording) s.CreateObject("GameUI").AddComponent<RecordingScreen>();
+        });
+        Frame();
+    }
+
     std::string _eventCsv;
     Screen _screen;
-    std::filesystem::path _storeFolder;
 };

@@ -8,17 +8,6 @@
 
 using ::testing::ElementsAre;
 
-namespace {
-
-std::vector<std::string> Runs(const game::AchievementManager& ach)
-{
-    std::vector<std::string> runs;
-    for (const auto& run : ach.RunHistory()) runs.push_back(fmt::format("{} {}", run.d, run.e));
-    return runs;
-}
-
-}  // namespace
-
 TEST(DayScenario, Workday)
 {
     CoreScene world;
@@ -157,7 +146,7 @@ TEST(DayScenario, VitalStatEndsTheRunInsideAChoice)
 
         EXPECT_THAT(world.screen->Take(), ElementsAre("ShowGameOver Dead_Health 12"));
         EXPECT_EQ(world.game->CurrentState(), game::GameState::GameOver);
-        EXPECT_THAT(Runs(*world.ach), ElementsAre("12 Dead_Health", "12 LoveDefault"));
+        EXPECT_THAT(world.Runs(), ElementsAre("12 Dead_Health", "12 LoveDefault"));
         EXPECT_FALSE(world.saves->HasSave());
         EXPECT_FALSE(world.prefs->HasKey(game::SaveManager::SAVE_KEY));
     }

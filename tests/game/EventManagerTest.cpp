@@ -9,12 +9,14 @@
 
 #include "support/TempFolder.h"
 #include "CaseName.h"
+#include "Collect.h"
 #include "EventRow.h"
-#include "EventScene.h"
+#include "TestScene.h"
 #include "core/NPCManager.h"
 #include "engine/ComponentSettings.h"
 #include "engine/Log.h"
 
+using game::EventData;
 using game::EventManager;
 using game::EventPtr;
 using ::testing::ElementsAre;
@@ -24,29 +26,15 @@ using ::testing::UnorderedElementsAre;
 
 namespace {
 
-std::vector<std::string> Ids(const std::vector<EventPtr>& events)
-{
-    std::vector<std::string> ids;
-    for (const EventPtr& e : events) ids.push_back(e->eventId);
-    return ids;
-}
-
-std::vector<std::string> Titles(const std::vector<EventPtr>& events)
-{
-    std::vector<std::string> titles;
-    for (const EventPtr& e : events) titles.push_back(e->eventTitle);
-    return titles;
-}
-
 class EventTableTest : public ::testing::Test {
 protected:
     engine::LogCapture log;
-    EventScene world{RD_GAME_FIXTURES "/content"};
+    TestScene world{{.content = RD_GAME_FIXTURES "/content"}};
 };
 
 TEST_F(EventTableTest, HeaderOnlyTableHoldsNothing)
 {
-    EventManager& em = world.Build("tables/header_only.csv");
+    EventManager& em = world.BuildEvents("tables/header_only.csv");
     EXPECT_THAT(em.allEvents, IsEmpty());
     EXPECT_THAT(em.eventLookup, IsEmpty());
     EXPECT_THAT(em.categoryPool, IsEmpty());
@@ -57,9 +45,9 @@ TEST_F(EventTableTest, HeaderOnlyTableHoldsNothing)
 
 TEST_F(EventTableTest, DuplicateIdsStayInTheListAndPoolsWhileTheLookupKeepsTheLater)
 {
-    EventManager& em = world.Build("tables/duplicates.csv");
+    EventManager& em = world.BuildEvents("tables/duplicates.csv");
 
-    EXPECT_THAT(Ids(em.allEvents), ElementsAre("a", "b", "a", "c", "loose"));
+    EXPECT_THAT(Collect(em.allEvents, &EventData::eventId), ElementsAre("a", "b", "a", "c", "loose"));
     ASSERT_NE(em.GetEventById("a"), nullptr);
     EXPECT_EQ(em.GetEventById("a")->eventTitle, "second a");
     EXPECT_EQ(em.GetEventById("a")->yesAchievement, "Other_OC5");
@@ -67,8 +55,9 @@ TEST_F(EventTableTest, DuplicateIdsStayInTheListAndPoolsWhileTheLookupKeepsTheLa
     EXPECT_EQ(em.GetEventById("missing"), nullptr);
     EXPECT_EQ(em.GetEventById(""), nullptr);
 
-    EXPECT_THAT(Titles(em.categoryPool.at("A")), ElementsAre("first a", "second a", "c"));
-    EXPECT_THAT(Titles(em.categoryPool.at("B")), ElementsAre("b"));
+    EXPECT_THAT(Collect(em.categoryPool.at("A"), &EventData::eventTitle),
+                ElementsAre("first a", "second a", "c"));
+    EXPECT_THAT(Collect(em.categoryPool.at("B"), &EventData::eventTitle), ElementsAre("b"));
     EXPECT_THAT(em.GetCategoryIds(), ElementsAre("A", "B"));
     EXPECT_EQ(em.GetCategoryCount("A"), 3);
     EXPECT_EQ(em.GetCategoryCount("B"), 1);
@@ -84,17 +73,17 @@ TEST_F(EventTableTest, DuplicateIdsStayInTheListAndPoolsWhileTheLookupKeepsTheLa
 
 TEST_F(EventTableTest, ByteOrderMarkAndMixedLineEndingsReadLikeAPlainTable)
 {
-    EventManager& em = world.Build("tables/bom_mixed_endings.csv");
-    EXPECT_THAT(Ids(em.allEvents), ElementsAre("lf", "crlf", "last"));
-    EXPECT_THAT(Titles(em.allEvents), ElementsAre("早上", "中午", "晚上"));
+    EventManager& em = world.BuildEvents("tables/bom_mixed_endings.csv");
+    EXPECT_THAT(Collect(em.allEvents, &EventData::eventId), ElementsAre("lf", "crlf", "last"));
+    EXPECT_THAT(Collect(em.allEvents, &EventData::eventTitle), ElementsAre("早上", "中午", "晚上"));
     EXPECT_TRUE(log.Contains("EventManager: CSV lines=4"));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
 }
 
 TEST_F(EventTableTest, RowsThatAreNotUtf8AreSkippedAndTheRestRead)
 {
-    EventManager& em = world.Build("tables/not_utf8.csv");
-    EXPECT_THAT(Ids(em.allEvents), ElementsAre("before", "after"));
+    EventManager& em = world.BuildEvents("tables/not_utf8.csv");
+    EXPECT_THAT(Collect(em.allEvents, &EventData::eventId), ElementsAre("before", "after"));
     EXPECT_TRUE(log.Contains("EventManager: line2 is not valid UTF-8, skipped"));
     EXPECT_TRUE(log.Contains("EventManager: 2 events, 1 categories"));
 }
@@ -109,8 +98,8 @@ class MissingTable : public ::testing::TestWithParam<MissingCase> {};
 TEST_P(MissingTable, LogsTheErrorAndLeavesTheIndexesEmpty)
 {
     engine::LogCapture log;
-    EventScene world{RD_GAME_FIXTURES "/content"};
-    EventManager& em = world.Build(GetParam().eventCsv);
+    TestScene world{{.content = RD_GAME_FIXTURES "/content"}};
+    EventManager& em = world.BuildEvents(GetParam().eventCsv);
     EXPECT_THAT(em.allEvents, IsEmpty());
     EXPECT_THAT(em.eventLookup, IsEmpty());
     EXPECT_THAT(em.categoryPool, IsEmpty());
@@ -129,13 +118,13 @@ TEST(EventManager, TablePathComesFromTheSceneFile)
 {
     const nlohmann::json values = {{"eventCsv", "tables/duplicates.csv"}};
     engine::ComponentSettings settings(values, "scenes/test.json: GameManagers/EventManager");
-    EventScene world{RD_GAME_FIXTURES "/content"};
-    world.scene.Load([&](engine::Scene& s) {
+    TestScene world{{.content = RD_GAME_FIXTURES "/content"}};
+    world.scene->Load([&](engine::Scene& s) {
         s.CreateObject("GameManagers").AddComponent<EventManager>()->Configure(settings);
     });
     settings.ReportUnreadKeys();
     EXPECT_THAT(settings.errors(), IsEmpty());
-    EXPECT_EQ(world.scene.Find("GameManagers")->GetComponent<EventManager>()->allEvents.size(), 5u);
+    EXPECT_EQ(world.scene->Find("GameManagers")->GetComponent<EventManager>()->allEvents.size(), 5u);
 }
 
 TEST(EventManager, WithoutAResourceLookupTheTableIsMissing)
@@ -161,11 +150,11 @@ TEST(EventManager, MegabyteLinesAreReadOrRefusedLikeAnyOther)
         << EventRow({{1, "long"}, {7, longTitle}}) << "\n"
         << EventRow({{1, "after"}}) << "\n";
     engine::LogCapture log;
-    EventScene world{folder.Path()};
+    TestScene world{{.content = folder.Path()}};
 
-    EventManager& em = world.Build("tables/events.csv");
+    EventManager& em = world.BuildEvents("tables/events.csv");
 
-    EXPECT_THAT(Ids(em.allEvents), ElementsAre("before", "long", "after"));
+    EXPECT_THAT(Collect(em.allEvents, &EventData::eventId), ElementsAre("before", "long", "after"));
     EXPECT_EQ(em.GetEventById("long")->eventTitle, longTitle);
     EXPECT_TRUE(log.Contains("EventManager: line2 cols=1<47"));
 }
@@ -175,8 +164,8 @@ TEST(EventManager, MegabyteLinesAreReadOrRefusedLikeAnyOther)
 TEST(EventManager, ShippedTableLoadsWithoutComplaint)
 {
     engine::LogCapture log;
-    EventScene world{RD_CONTENT_DIR};
-    EventManager& em = world.Build("tables/events.csv");
+    TestScene world{{.content = RD_CONTENT_DIR}};
+    EventManager& em = world.BuildEvents("tables/events.csv");
 
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
     EXPECT_EQ(em.allEvents.size(), em.eventLookup.size()) << "an id is repeated";
@@ -194,8 +183,8 @@ TEST(EventManager, ShippedTableLoadsWithoutComplaint)
 
 class FlagStore : public ::testing::Test {
 protected:
-    EventScene world{RD_GAME_FIXTURES "/content"};
-    EventManager& em = world.Build("tables/header_only.csv");
+    TestScene world{{.content = RD_GAME_FIXTURES "/content"}};
+    EventManager& em = world.BuildEvents("tables/header_only.csv");
 };
 
 struct ApplyCase {

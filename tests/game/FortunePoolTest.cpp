@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ManagersScene.h"
+#include "engine/Random.h"
 
 using game::FortunePool;
 
@@ -41,10 +41,10 @@ TEST(FortunePool, RollWalksTheCumulativeBoundsInclusively)
         {0.95f, "小倒霉"},
         {1.0f, "倒霉到家"},
     };
-    ManagersScene world;
+    engine::FixedRandom random;
     for (const Case& c : cases) {
-        world.random.PushValue(c.r);
-        EXPECT_EQ(FortunePool::Roll(*world.scene.services().random).title, c.title) << c.r;
+        random.PushValue(c.r);
+        EXPECT_EQ(FortunePool::Roll(random).title, c.title) << c.r;
     }
 }
 

@@ -13,13 +13,6 @@ using game::GameState;
 
 namespace {
 
-std::vector<std::string> Runs(const game::AchievementManager& ach)
-{
-    std::vector<std::string> runs;
-    for (const auto& run : ach.RunHistory()) runs.push_back(fmt::format("{} {}", run.d, run.e));
-    return runs;
-}
-
 std::string StoredSave(const CoreScene& world) { return world.prefs->GetString(game::SaveManager::SAVE_KEY); }
 
 // Plays a weekend day to its end: the controller is then in the day transition.
@@ -307,7 +300,7 @@ TEST_P(RunEnding, MapsTheReasonToItsEndingAndRecordsTwoRuns)
 
     world.game->TriggerGameOver(c.reason);
 
-    EXPECT_THAT(Runs(*world.ach),
+    EXPECT_THAT(world.Runs(),
                 ElementsAre(fmt::format("{} {}", c.day, c.endingId), fmt::format("{} LoveDefault", c.day)));
     EXPECT_EQ(world.screen->calls.back(), fmt::format("ShowGameOver {} {}", c.endingId, c.day));
 }
@@ -352,7 +345,7 @@ TEST(GameManager, ResignsOnlyWhilePlaying)
     world.game->StartNewGame();
     world.time->SetTime(361, 9, 0, "");
     world.game->Resign();
-    EXPECT_THAT(Runs(*world.ach), ElementsAre("361 Quit_720", "361 LoveDefault"));
+    EXPECT_THAT(world.Runs(), ElementsAre("361 Quit_720", "361 LoveDefault"));
 }
 
 TEST(GameManager, RunEndsOnceDeletingOnlyTheAutomaticSave)
@@ -368,7 +361,7 @@ TEST(GameManager, RunEndsOnceDeletingOnlyTheAutomaticSave)
     world.events->TriggerDayComplete();
     world.game->OnOffWorkConfirmed();
 
-    EXPECT_THAT(Runs(*world.ach), ElementsAre("1 Dead_Health", "1 Love_npc105"));
+    EXPECT_THAT(world.Runs(), ElementsAre("1 Dead_Health", "1 Love_npc105"));
     EXPECT_EQ(world.screen->Count("ShowGameOver Dead_Health 1"), 1);
     EXPECT_EQ(world.screen->Count("ShowDaySummary 1"), 0);
     EXPECT_EQ(world.game->CurrentState(), GameState::GameOver);

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseName.h"
-#include "StoreScene.h"
+#include "TestScene.h"
 #include "data/ReadStoredRecord.h"
 #include "engine/Json.h"
 
@@ -50,7 +50,7 @@ protected:
     SaveManager& Fresh() { return world.Build<SaveManager>(); }
     void Store(const std::string& key, const std::string& text) { world.prefs->SetString(key, text); }
 
-    StoreScene world;
+    TestScene world{TestScene::WithStore()};
 };
 
 TEST_F(SaveManagerTest, SaveWritesEveryFieldInDeclarationOrder)

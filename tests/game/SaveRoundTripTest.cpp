@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "ChildProcess.h"
 #include "CoreScene.h"
 #include "engine/Json.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -40,9 +42,10 @@ void PlayIntoDayTwo(CoreScene& world)
 TEST(ContinueAfterKill, ResumesEveryValueOfTheGame)
 {
     TempFolder store;
+    std::optional<CoreScene> child;  // made in the child, still alive at the kill
     ASSERT_TRUE(RunInChildThenKill([&] {
-        CoreScene child("day.csv", CoreScene::Screen::Recording, store.Path());
-        PlayIntoDayTwo(child);
+        child.emplace("day.csv", CoreScene::Screen::Recording, store.Path());
+        PlayIntoDayTwo(*child);
     }));
 
     CoreScene played;  // what the child had, replayed on a store of its own

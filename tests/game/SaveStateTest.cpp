@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "CaseName.h"
-#include "StoreScene.h"
+#include "Collect.h"
+#include "TestScene.h"
 #include "core/GameManager.h"
 #include "core/NPCManager.h"
 #include "core/SaveManager.h"
@@ -23,6 +24,7 @@ using game::NPCManager;
 using game::SaveData;
 using game::SaveManager;
 using game::StatManager;
+using game::StatPair;
 using game::TimeManager;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -32,7 +34,7 @@ namespace {
 
 // The managers' object as the game has it: the controller brings the others along, the NPC
 // registry is on the scene.
-GameManager& BuildGame(StoreScene& world) { return world.Build<GameManager, NPCManager>(); }
+GameManager& BuildGame(TestScene& world) { return world.Build<GameManager, NPCManager>(); }
 
 NPCManager& Npcs(GameManager& gm) { return *gm.GetComponent<NPCManager>(); }
 
@@ -80,8 +82,8 @@ void Restore(GameManager& gm, const SaveData& d)
 
 TEST(SaveRoundTrip, KilledRightAfterASavePointContinuesWhereItWas)
 {
-    StoreScene world;
-    ASSERT_TRUE(world.RunThenKill([](StoreScene& child) {
+    TestScene world{TestScene::WithStore()};
+    ASSERT_TRUE(world.RunThenKill([](TestScene& child) {
         GameManager& gm = BuildGame(child);
         PlayHalfADay(gm);
         SaveData d = Capture(gm);
@@ -144,7 +146,7 @@ TEST(SaveRoundTrip, KilledRightAfterASavePointContinuesWhereItWas)
 
     // Nothing the save carries is lost or changed on the way: the same game in this process
     // captures to the same record.
-    StoreScene reference;
+    TestScene reference{TestScene::WithStore()};
     GameManager& original = BuildGame(reference);
     PlayHalfADay(original);
     EXPECT_EQ(engine::json::Write(Capture(gm)), engine::json::Write(Capture(original)));
@@ -152,7 +154,7 @@ TEST(SaveRoundTrip, KilledRightAfterASavePointContinuesWhereItWas)
 
 class SaveStateTest : public ::testing::Test {
 protected:
-    StoreScene world;
+    TestScene world{TestScene::WithStore()};
     GameManager& gm = BuildGame(world);
 };
 
@@ -174,17 +176,14 @@ TEST_F(SaveStateTest, SnapshotsAreKeyedByDisplayNameAndHiddenKey)
     gm.statManager->ForceSetArt(9);
     const SaveData d = Capture(gm);
 
-    std::vector<std::string> dayKeys;
-    for (const auto& p : d.dayStartSnapshot) dayKeys.push_back(p.key);
-    EXPECT_EQ(dayKeys, (std::vector<std::string>{"体力", "精力", "健康", "工作进度", "工作质量", "工作评分", "日薪",
-                                                 "金钱", "月薪"}));
+    EXPECT_EQ(Collect(d.dayStartSnapshot, &StatPair::key),
+              (std::vector<std::string>{"体力", "精力", "健康", "工作进度", "工作质量", "工作评分", "日薪", "金钱", "月薪"}));
     EXPECT_EQ(d.dayStartSnapshot[7].value, 100);
 
-    std::vector<std::string> hiddenKeys;
-    for (const auto& p : d.hiddenStartSnapshot) hiddenKeys.push_back(p.key);
-    EXPECT_EQ(hiddenKeys, (std::vector<std::string>{"LevelDesign", "Execution", "SystemDesign", "Combat",
-                                                    "Numerical", "Writing", "Art", "Programming", "Communication",
-                                                    "Management", "Luck", "Sleep", "Weight"}));
+    EXPECT_EQ(Collect(d.hiddenStartSnapshot, &StatPair::key),
+              (std::vector<std::string>{"LevelDesign", "Execution", "SystemDesign", "Combat", "Numerical", "Writing",
+                                        "Art", "Programming", "Communication", "Management", "Luck", "Sleep",
+                                        "Weight"}));
     EXPECT_EQ(d.hiddenStartSnapshot[6].value, 9);
     EXPECT_EQ(d.hiddenStartSnapshot[11].value, 80);
 }
@@ -244,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SaveStateWithoutOptionalManagers, SkipsTheirFields)
 {
-    StoreScene world;
+    TestScene world{TestScene::WithStore()};
     SaveManager& saves = world.Build<SaveManager, TimeManager, StatManager>();
     TimeManager& tm = *saves.GetComponent<TimeManager>();
     StatManager& sm = *saves.GetComponent<StatManager>();

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Collect.h"
 #include "StatsFixture.h"
 #include "engine/Log.h"
 
@@ -21,13 +22,6 @@ using ::testing::Pair;
 namespace {
 
 using StatManagerBuffsTest = StatsFixture;
-
-std::vector<std::string> Names(const std::vector<ActiveBuff>& buffs)
-{
-    std::vector<std::string> names;
-    for (const auto& b : buffs) names.push_back(b.name);
-    return names;
-}
 
 TEST(ActiveBuff, ScalesOneSignAndFloors)
 {
@@ -146,7 +140,7 @@ TEST_F(StatManagerBuffsTest, FortuneBuffReplacesTheFortuneBuffOnly)
     stats().AddBuff("加班", BuffTarget::Both, 1.5f, 2, "", false);
     stats().AddBuff("加班", BuffTarget::Both, 1.5f, 2, "", false);  // same name coexists
     stats().AddBuff("倒霉到家", BuffTarget::Decrease, 2.0f, 3, "Buff_VeryBad", true);
-    EXPECT_THAT(Names(stats().GetActiveBuffs()), ElementsAre("加班", "加班", "倒霉到家"));
+    EXPECT_THAT(Collect(stats().GetActiveBuffs(), &ActiveBuff::name), ElementsAre("加班", "加班", "倒霉到家"));
 }
 
 TEST_F(StatManagerBuffsTest, BuffLogLines)
@@ -175,7 +169,7 @@ TEST_F(StatManagerBuffsTest, BuffScalesItsTurnsOfChoicesThenExpires)
         effective.push_back(stats().GetEffectiveDelta(4));
         stats().TickBuffs();
         if (choice == 0) {
-            EXPECT_THAT(Names(stats().GetActiveBuffs()), ElementsAre("小确幸"));
+            EXPECT_THAT(Collect(stats().GetActiveBuffs(), &ActiveBuff::name), ElementsAre("小确幸"));
         }
     }
     EXPECT_THAT(effective, ElementsAre(6, 6, 6, 4));

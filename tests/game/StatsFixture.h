@@ -1,5 +1,6 @@
 #pragma once
-// A fresh stat model in a scene, with every notification it raises recorded in order.
+// A fresh stat model in a scene, next to the clock, with every notification it raises
+// recorded in order.
 
 #include <string>
 #include <utility>
@@ -7,34 +8,33 @@
 
 #include <gtest/gtest.h>
 
-#include "ManagersScene.h"
+#include "TestScene.h"
+#include "core/StatManager.h"
+#include "core/TimeManager.h"
 
 class StatsFixture : public ::testing::Test {
 protected:
-    StatsFixture() { Listen(); }
+    StatsFixture() { Fresh(); }
 
     // A new scene load, listened to afresh.
     void Fresh()
     {
-        world.Reload();
+        _stats = world.Build<game::TimeManager, game::StatManager>().GetComponent<game::StatManager>();
         changed.clear();
         critical.clear();
-        Listen();
-    }
-
-    game::StatManager& stats() { return *world.stats; }
-
-    ManagersScene world;
-    engine::ConnectionList connections;
-    std::vector<std::pair<std::string, int>> changed;
-    std::vector<std::string> critical;
-
-private:
-    void Listen()
-    {
         connections.DisconnectAll();
         connections += stats().OnStatChanged.Connect(
             [this](const std::string& key, int delta) { changed.emplace_back(key, delta); });
         connections += stats().OnStatCritical.Connect([this](const std::string& key) { critical.push_back(key); });
     }
+
+    game::StatManager& stats() { return *_stats; }
+
+    TestScene world;
+    engine::ConnectionList connections;
+    std::vector<std::pair<std::string, int>> changed;
+    std::vector<std::string> critical;
+
+private:
+    game::StatManager* _stats = nullptr;
 };

@@ -8,7 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ManagersScene.h"
+#include "TestScene.h"
+#include "core/StatManager.h"
 #include "engine/ComponentSettings.h"
 #include "engine/Log.h"
 
@@ -19,6 +20,11 @@ namespace {
 
 class TimeManagerTest : public ::testing::Test {
 protected:
+    TimeManagerTest() { Reload(); }
+
+    // A new scene load: fresh components with their values at creation.
+    void Reload() { _clock = &world.Build<game::TimeManager, game::StatManager>(); }
+
     // Records every notification of the clock.
     void Listen()
     {
@@ -28,13 +34,16 @@ protected:
         connections += clock().OnNewDay.Connect([this](int day) { newDay.push_back(day); });
     }
 
-    game::TimeManager& clock() { return *world.time; }
+    game::TimeManager& clock() { return *_clock; }
 
-    ManagersScene world;
+    TestScene world;
     engine::ConnectionList connections;
     std::vector<int> dayEnded;
     std::vector<std::tuple<int, int, int>> timeChanged;
     std::vector<int> newDay;
+
+private:
+    game::TimeManager* _clock = nullptr;
 };
 
 TEST_F(TimeManagerTest, CreatedAtDayOneEightOClockSunny)
@@ -75,7 +84,7 @@ TEST_F(TimeManagerTest, AdvanceTimeRollsOverMidnight)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        world.Reload();
+        Reload();
         Listen();
         dayEnded.clear();
         timeChanged.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // Runs work in a forked child and kills the child with SIGKILL as soon as the work returns:
 // no destructor runs, so only what was flushed survives. The work must not use anything the
-// parent has open (a store, a scene); it builds its own.
+// parent has open (a store, a scene); it builds its own, outside its own frame (an optional
+// of the caller's, say), since the work's locals are destroyed when it returns.
 
 #include <signal.h>
 #include <sys/wait.h>
