@@ -3,7 +3,7 @@
 #include <string>
 
 #include "buff/BuffTarget.h"
-#include "core/FloorToInt.h"
+#include "core/IntConversions.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameScreen.h"
+#include "core/IntConversions.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
 #include "engine/Log.h"
@@ -114,9 +115,7 @@ void GameManager::ProcessSalaryDay()
     }
 
     // 64 bits: a monthly salary forced near the int limit must not overflow with its bonus.
-    const int total = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{pay} + bonus,
-                                                                std::numeric_limits<int>::min(),
-                                                                std::numeric_limits<int>::max()));
+    const int total = ClampToInt(std::int64_t{pay} + bonus);
     statManager->Modify("Money", total);
     statManager->ResetPerformance();
     _lastSalaryMonth = timeManager->GetCurrentMonth();

@@ -4,15 +4,13 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "core/IntConversions.h"
 #include "engine/Text.h"
 
 namespace game {
 namespace {
 
-int ClampAffinity(std::int64_t value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(value, NPCManager::MIN_AFFINITY, NPCManager::MAX_AFFINITY));
-}
+int ClampAffinity(std::int64_t value) { return ClampToInt(value, NPCManager::MIN_AFFINITY, NPCManager::MAX_AFFINITY); }
 
 }  // namespace
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "core/IntConversions.h"
 #include "engine/Text.h"
 
 namespace game {
 namespace {
 
 const std::string HOME_SITE = "在家";
-
-int ClampTo(std::int64_t value, int lo, int hi) { return static_cast<int>(std::clamp<std::int64_t>(value, lo, hi)); }
 
 }  // namespace
 
@@ -59,11 +58,11 @@ const StatManager::KeyInfo* StatManager::FindKey(std::string_view statName)
     return it == keys.end() ? nullptr : &*it;
 }
 
-int StatManager::ClampStat(std::int64_t value) { return ClampTo(value, MIN_STAT, MAX_STAT); }
-int StatManager::ClampPerf(std::int64_t value) { return ClampTo(value, MIN_PERF, MAX_PERF); }
-int StatManager::ClampMoney(std::int64_t value) { return ClampTo(value, 0, MAX_MONEY); }
-int StatManager::ClampSalary(std::int64_t value) { return ClampTo(value, 0, MAX_SALARY); }
-int StatManager::ClampDaySalary(std::int64_t value) { return ClampTo(value, 0, MAX_DAY_SALARY); }
+int StatManager::ClampStat(std::int64_t value) { return ClampToInt(value, MIN_STAT, MAX_STAT); }
+int StatManager::ClampPerf(std::int64_t value) { return ClampToInt(value, MIN_PERF, MAX_PERF); }
+int StatManager::ClampMoney(std::int64_t value) { return ClampToInt(value, 0, MAX_MONEY); }
+int StatManager::ClampSalary(std::int64_t value) { return ClampToInt(value, 0, MAX_SALARY); }
+int StatManager::ClampDaySalary(std::int64_t value) { return ClampToInt(value, 0, MAX_DAY_SALARY); }
 
 int StatManager::ClampValue(std::string_view statName, int value) { return ClampFor(FindKey(statName), value); }
 

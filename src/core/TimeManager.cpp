@@ -1,12 +1,11 @@
 #include "core/TimeManager.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include <fmt/format.h>
 
 #include "core/CalendarManager.h"
+#include "core/IntConversions.h"
 #include "engine/ComponentSettings.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -46,16 +45,6 @@ void TimeManager::SetTime(int day, int hour, int minute, const std::string& weat
     if (!weather.empty()) currentWeather = weather;
 }
 
-namespace {
-
-// A day set by hand near the int limit stays there rather than wrapping negative.
-int DayAfter(int day, int daysAdded)
-{
-    return static_cast<int>(std::min<std::int64_t>(std::int64_t{day} + daysAdded, std::numeric_limits<int>::max()));
-}
-
-}  // namespace
-
 void TimeManager::AdvanceTime(int minutes)
 {
     if (minutes <= 0) return;
@@ -68,7 +57,8 @@ void TimeManager::AdvanceTime(int minutes)
         ++daysAdded;
         OnDayEnded.Emit(dayBefore);
     }
-    _currentDay = DayAfter(_currentDay, daysAdded);
+    // A day set by hand near the int limit stays there rather than wrapping negative.
+    _currentDay = ClampToInt(std::int64_t{_currentDay} + daysAdded);
     _currentHour = static_cast<int>(total / 60);
     _currentMinute = static_cast<int>(total % 60);
     OnTimeChanged.Emit(_currentDay, _currentHour, _currentMinute);
@@ -77,7 +67,7 @@ void TimeManager::AdvanceTime(int minutes)
 void TimeManager::AdvanceToNextDay(int startHour, int startMinute)
 {
     _currentMinute = startMinute;
-    _currentDay = DayAfter(_currentDay, 1);
+    _currentDay = ClampToInt(std::int64_t{_currentDay} + 1);
     _currentHour = startHour;
     DrawWeather();
     OnNewDay.Emit(_currentDay);
