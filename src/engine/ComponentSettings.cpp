@@ -49,6 +49,14 @@ bool IsInt32(const nlohmann::json& v)
     return n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max();
 }
 
+// Compared as a double: a value beyond the float range must not reach the conversion.
+bool IsWithin(const nlohmann::json& v, float lo, float hi)
+{
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    return d >= static_cast<double>(lo) && d <= static_cast<double>(hi);
+}
+
 }  // namespace
 
 void ComponentSettings::Read(std::string_view key, std::string& field)
@@ -63,7 +71,22 @@ void ComponentSettings::Read(std::string_view key, int& field)
 
 void ComponentSettings::Read(std::string_view key, float& field)
 {
-    ReadValue(key, field, [](const nlohmann::json& v) { return v.is_number(); }, "a number");
+    constexpr float largest = std::numeric_limits<float>::max();
+    ReadValue(key, field, [](const nlohmann::json& v) { return IsWithin(v, -largest, largest); }, "a number");
+}
+
+void ComponentSettings::Read(std::string_view key, float& field, float lo, float hi)
+{
+    ReadValue(key, field, [lo, hi](const nlohmann::json& v) { return IsWithin(v, lo, hi); },
+              fmt::format("a number from {} to {}", lo, hi));
+}
+
+void ComponentSettings::Read(std::string_view key, int& field, int lo, int hi)
+{
+    const auto inRange = [lo, hi](const nlohmann::json& v) {
+        return IsInt32(v) && v.get<std::int64_t>() >= lo && v.get<std::int64_t>() <= hi;
+    };
+    ReadValue(key, field, inRange, fmt::format("a whole number from {} to {}", lo, hi));
 }
 
 void ComponentSettings::Read(std::string_view key, bool& field)

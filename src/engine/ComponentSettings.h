@@ -20,6 +20,9 @@ public:
     void Read(std::string_view key, std::string& field);
     void Read(std::string_view key, int& field);
     void Read(std::string_view key, float& field);
+    // A number within [lo, hi]; one outside is reported with the range and ignored.
+    void Read(std::string_view key, float& field, float lo, float hi);
+    void Read(std::string_view key, int& field, int lo, int hi);
     void Read(std::string_view key, bool& field);
     void Read(std::string_view key, std::vector<std::string>& field);
     void Read(std::string_view key, std::vector<int>& field);

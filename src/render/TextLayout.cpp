@@ -28,15 +28,28 @@ Tint ToTint(const Color& c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Co
 
 TextBlock TextLayout::Lay(GlyphCache& glyphs, std::string_view text, const TextStyle& style)
 {
+    const auto fits = [&style](const TextBlock& b) {
+        return b.height <= style.boxHeight && (style.wrap || b.width <= style.boxWidth);
+    };
     TextBlock block = LayAt(glyphs, text, style, style.pixelSize);
-    if (style.minPixelSize <= 0) return block;
-    // Shrink a pixel at a time until it fits; labels that shrink are short.
-    for (int px = style.pixelSize - 1; px >= style.minPixelSize; --px) {
-        const bool fits = block.height <= style.boxHeight && (style.wrap || block.width <= style.boxWidth);
-        if (fits) break;
-        block = LayAt(glyphs, text, style, px);
+    if (style.minPixelSize <= 0 || style.minPixelSize >= style.pixelSize || fits(block)) return block;
+    // Smaller text fits at least as well, so halve the range of sizes: a few layouts even for
+    // a label that may shrink from very large.
+    TextBlock best = LayAt(glyphs, text, style, style.minPixelSize);
+    if (!fits(best)) return best;
+    int lo = style.minPixelSize;  // fits
+    int hi = style.pixelSize;     // does not
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        TextBlock tried = LayAt(glyphs, text, style, mid);
+        if (fits(tried)) {
+            lo = mid;
+            best = std::move(tried);
+        } else {
+            hi = mid;
+        }
     }
-    return block;
+    return best;
 }
 
 TextBlock TextLayout::LayAt(GlyphCache& glyphs, std::string_view text, const TextStyle& style, int pixelSize)

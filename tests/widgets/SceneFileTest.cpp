@@ -4,6 +4,7 @@
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Container.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/SceneFile.h"
 
@@ -128,7 +129,7 @@ TEST_F(SceneFileTest, ProblemsAreReportedWithTheirPlaceAndTheRestLoads)
         "test.json:/objects/0/components/1: unknown component \"GameManagr\"",
         "test.json:/objects/0/components/2 Screen.speed: expected a 32-bit integer, found \"fast\"",
         "test.json:/objects/0/components/3 Plain.note: expected a text, found 5",
-        "test.json:/widgets/0/children/1 (subtitle).fontSize: expected a number, found \"big\"",
+        "test.json:/widgets/0/children/1 (subtitle).fontSize: expected a number from 1 to 400, found \"big\"",
         "test.json:/widgets/0/children/1 (subtitle).colour: unknown setting",
         "test.json:/widgets/0/children/2 (title): duplicate name \"title\" (first at "
         "test.json:/widgets/0/children/0 (title))",
@@ -169,6 +170,89 @@ TEST_F(SceneFileTest, UnreadableFilesLeaveAnEmptySceneAndSayWhere)
 
     scene.Load(SceneFile::Builder({&registry, &resources}, "../outside.json", report));
     EXPECT_TRUE(report->Mentions("cannot read"));
+}
+
+// A chain of panels, each the only child of the one before.
+std::string NestedPanels(int levels)
+{
+    std::string text = R"({ "widgets": [)";
+    for (int i = 0; i < levels; ++i) text += R"({ "type": "Panel", "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "]}";
+}
+
+TEST_F(SceneFileTest, FilesThatCannotBeBuiltSafelyAreRefusedWithTheirPlace)
+{
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {R"({ "widgets": [ { "type": "Slider", "value": 1e400 } ] })", "test.json: not valid JSON: number overflow"},
+        {NestedPanels(3000), "test.json:1:3183: nested deeper than 200 levels; the file is not loaded"},
+        {NestedPanels(50000), "nested deeper than 200 levels"},
+        {"[1, 2]", "test.json:/: a scene file is a JSON object, found array"},
+    };
+    for (const auto& c : cases) {
+        Load(c.text);
+        EXPECT_TRUE(report->unreadable()) << c.expected;
+        EXPECT_TRUE(report->Mentions(c.expected)) << report->errors().front();
+        EXPECT_TRUE(canvas->tree().root().children().empty());
+    }
+    // Brackets inside texts do not count.
+    Load(R"({ "widgets": [ { "type": "Label", "text": ")" + std::string(300, '[') + R"(\"" } ] })");
+    EXPECT_FALSE(report->unreadable());
+    Load(NestedPanels(90));
+    EXPECT_TRUE(report->empty()) << report->errors().front();
+}
+
+TEST_F(SceneFileTest, StylesAreMergedWithoutTheirNodesChildren)
+{
+    Load(R"({ "styles": { "card": { "color": "#FF0000", "children": [ { "type": "Label" } ] } },
+              "widgets": [ { "type": "Panel", "name": "outer", "style": "card", "children": [
+                  { "type": "Panel", "name": "inner", "style": "card" } ] } ] })");
+    EXPECT_EQ(Widget<Panel>("outer")->children().size(), 1u);
+    EXPECT_TRUE(Widget<Panel>("inner")->children().empty());
+    EXPECT_EQ(Widget<Panel>("inner")->color().ToHtml(), "#FF0000");
+    EXPECT_TRUE(report->Mentions("(outer).children: unknown setting"));
+}
+
+TEST_F(SceneFileTest, NumbersOutsideTheirRangeAreReportedAndKeepTheDefault)
+{
+    Load(R"({ "widgets": [ { "type": "Container", "name": "grid", "layout": "grid", "size": [300, 300],
+                             "spacing": -100, "cell": [0, 1e39], "columns": 1e12, "children": [
+        { "type": "Label", "name": "big", "text": "字", "fontSize": 1e30, "minFontSize": -4, "opacity": 2 },
+        { "type": "Panel", "name": "far", "pos": [3e38, 0], "size": [1e6, 10], "anchor": [0, 0, 1e20, 1] },
+        { "type": "Slider", "name": "bar", "min": -1e300, "value": 1e10 } ] } ] })");
+    const std::vector<std::string> expected = {
+        "(grid).spacing: expected a number from 0 to 10000, found -100",
+        "(grid).cell: expected [x, y] (each from 1 to 10000), found [0,1e+39]",
+        "(grid).columns: expected a whole number from 0 to 1000, found 1000000000000",
+        "(big).fontSize: expected a number from 1 to 400, found 1e+30",
+        "(big).minFontSize: expected a number from 0 to 400, found -4",
+        "(big).opacity: expected a number from 0 to 1, found 2",
+        "(far).pos: expected [x, y] (each from -100000 to 100000), found [3e+38,0]",
+        "(far).size: expected [x, y] (each from -100000 to 100000), found [1000000.0,10]",
+        "(far).anchor: expected a preset",
+        "(bar).min: expected a number from -1000000000 to 1000000000",
+        "(bar).value: expected a number from -1000000000 to 1000000000",
+    };
+    for (const auto& line : expected) EXPECT_TRUE(report->Mentions(line)) << line;
+    EXPECT_EQ(report->errors().size(), expected.size());
+    EXPECT_FLOAT_EQ(Widget<Label>("big")->fontSize(), 28);
+    EXPECT_FLOAT_EQ(Widget<Label>("big")->opacity(), 1);
+    EXPECT_EQ(Widget<Panel>("far")->layout().position, (Vec2{0, 0}));
+}
+
+TEST_F(SceneFileTest, AGridWithoutSpacingOrWidthStillPlacesItsCells)
+{
+    Load(R"({ "widgets": [ { "type": "Container", "name": "grid", "layout": "grid", "spacing": 0, "cell": [1, 1],
+                             "children": [ { "type": "Panel", "name": "a" }, { "type": "Panel", "name": "b" } ] } ] })");
+    auto* grid = Widget<Container>("grid");
+    grid->SetSpacing({-5, -5});  // code may ask; the grid keeps zero
+    canvas->tree().UpdateLayout();
+    EXPECT_EQ(grid->spacing(), (Vec2{0, 0}));
+    EXPECT_EQ(Widget<Panel>("b")->rect().w, 1);
 }
 
 TEST_F(SceneFileTest, ShowingAndHidingAWidgetEnablesAndDisablesItsComponents)

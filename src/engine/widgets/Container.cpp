@@ -32,7 +32,8 @@ void Container::SetPadding(const Insets& p)
 
 void Container::SetSpacing(Vec2 s)
 {
-    _spacing = s;
+    // Never below zero, so a grid's cell plus spacing stays at least one unit.
+    _spacing = {std::max(s.x, 0.0f), std::max(s.y, 0.0f)};
     TouchLayout();
 }
 
@@ -112,7 +113,11 @@ void Container::ArrangeChildren()
 
     if (_arrangement == ContainerLayout::Grid) {
         int cols = _columns;
-        if (cols <= 0) cols = std::max(1, static_cast<int>(std::floor((inner.w + _spacing.x) / (_cellSize.x + _spacing.x))));
+        if (cols <= 0) {
+            // Written so that a rect that is not a number, or absurdly wide, still gives a sane count.
+            const float fit = std::floor((inner.w + _spacing.x) / (_cellSize.x + _spacing.x));
+            cols = fit >= 1.0f ? static_cast<int>(std::min(fit, 100000.0f)) : 1;
+        }
         for (const auto& c : children()) {
             if (!c->activeSelf()) {
                 PlaceChild(*c, c->layout().Resolve(inner));

@@ -10,7 +10,7 @@ void Label::SetText(std::string value)
 
 void Label::SetFontSize(float size)
 {
-    if (Assign(_fontSize, std::max(size, 1.0f))) Touch();
+    if (Assign(_fontSize, std::clamp(size, 1.0f, MAX_FONT_SIZE))) Touch();
 }
 
 void Label::SetBold(bool on)
@@ -41,7 +41,7 @@ void Label::SetLineSpacing(float factor)
 
 void Label::SetMinFontSize(float size)
 {
-    if (Assign(_minFontSize, std::max(size, 0.0f))) Touch();
+    if (Assign(_minFontSize, std::clamp(size, 0.0f, MAX_FONT_SIZE))) Touch();
 }
 
 }  // namespace engine::widgets

@@ -13,6 +13,9 @@ enum class VAlign { Top, Middle, Bottom };
 
 class Label : public Graphic {
 public:
+    // Beyond any screen; keeps glyph rendering and shrinking bounded.
+    static constexpr float MAX_FONT_SIZE = 400.0f;
+
     explicit Label(std::string name) : Graphic(std::move(name), Color{0.196f, 0.196f, 0.196f, 1.0f}) {}
 
     WidgetKind kind() const override { return WidgetKind::Label; }

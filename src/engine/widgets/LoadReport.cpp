@@ -13,6 +13,12 @@ void LoadReport::Error(std::string_view location, std::string_view problem)
     _errors.push_back(std::move(line));
 }
 
+void LoadReport::Unreadable(std::string_view location, std::string_view problem)
+{
+    Error(location, problem);
+    _unreadable = true;
+}
+
 bool LoadReport::Mentions(std::string_view fragment) const
 {
     return std::any_of(_errors.begin(), _errors.end(),

@@ -19,6 +19,9 @@ const nlohmann::json& EmptyObject()
     return empty;
 }
 
+// Keys a node keeps to itself: a style carries properties, never widgets or components.
+bool IsSubtree(std::string_view key) { return key == "children" || key == "components"; }
+
 void CopyErrors(const ComponentSettings& settings, LoadReport& report)
 {
     for (const auto& e : settings.errors()) report.Add(e);
@@ -46,7 +49,7 @@ void SceneBuilder::Build(Scene& scene, const nlohmann::json& doc, LoadReport& re
     _canvas = canvasObject.AddComponent<Canvas>();
     _canvas->SetBuilder(shared_from_this());
     if (!doc.is_object()) {
-        report.Error(Location(""), "a scene file is a JSON object, found " + std::string(doc.type_name()));
+        report.Unreadable(Location(""), "a scene file is a JSON object, found " + std::string(doc.type_name()));
         return;
     }
 
@@ -151,10 +154,12 @@ void SceneBuilder::NoteName(const std::string& name, const std::string& location
 
 nlohmann::json SceneBuilder::MergeStyles(const nlohmann::json& node, const std::string& location, Pass& pass) const
 {
+    nlohmann::json merged = nlohmann::json::object();
     const auto it = node.find("style");
-    if (it == node.end()) return node;
     std::vector<std::string> names;
-    if (it->is_string()) {
+    if (it == node.end()) {
+        // unstyled
+    } else if (it->is_string()) {
         names.push_back(it->get<std::string>());
     } else if (it->is_array()) {
         for (const auto& n : *it) {
@@ -163,7 +168,6 @@ nlohmann::json SceneBuilder::MergeStyles(const nlohmann::json& node, const std::
     } else {
         pass.report.Error(location + ".style", "expected a style name or a list of them, found " + it->dump());
     }
-    nlohmann::json merged = nlohmann::json::object();
     for (const auto& n : names) {
         auto s = _styles.find(n);
         if (s == _styles.end()) {
@@ -172,7 +176,9 @@ nlohmann::json SceneBuilder::MergeStyles(const nlohmann::json& node, const std::
         }
         for (const auto& [key, value] : s->second.items()) merged[key] = value;
     }
-    for (const auto& [key, value] : node.items()) merged[key] = value;
+    for (const auto& [key, value] : node.items()) {
+        if (!IsSubtree(key)) merged[key] = value;
+    }
     return merged;
 }
 
@@ -203,8 +209,10 @@ void SceneBuilder::BuildNode(const nlohmann::json& node, Widget& parent, const s
     const nlohmann::json merged = MergeStyles(node, loc, pass);
     ComponentSettings props(merged, loc);
     for (const char* structural : {"type", "name", "style"}) props.Find(structural);
-    const auto* children = props.Find("children");
-    const auto* components = props.Find("components");
+    const auto childrenIt = node.find("children");
+    const auto* children = childrenIt != node.end() ? &*childrenIt : nullptr;
+    const auto componentsIt = node.find("components");
+    const auto* components = componentsIt != node.end() ? &*componentsIt : nullptr;
     _reader.Apply(props, w);
     props.ReportUnreadKeys();
     CopyErrors(props, pass.report);

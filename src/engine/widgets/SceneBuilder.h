@@ -76,6 +76,8 @@ private:
     void BuildComponents(const nlohmann::json& list, GameObject* object, Widget* scope, const std::string& pointer,
                          Pass& pass);
     void NoteName(const std::string& name, const std::string& location, Pass& pass);
+    // The node's properties over those of its styles. Children and components stay in the
+    // node, so a deep tree is never copied level by level.
     nlohmann::json MergeStyles(const nlohmann::json& node, const std::string& location, Pass& pass) const;
     void BindAll(Pass& pass);
 

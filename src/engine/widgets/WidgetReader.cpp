@@ -38,8 +38,14 @@ void ReadValue(ComponentSettings& props, std::string_view key, T& field)
     props.Read(key, field);
 }
 void ReadValue(ComponentSettings& props, std::string_view key, Color& field) { ReadColor(props, key, field); }
-void ReadValue(ComponentSettings& props, std::string_view key, Vec2& field) { ReadVec2(props, key, field); }
-void ReadValue(ComponentSettings& props, std::string_view key, Insets& field) { ReadInsets(props, key, field); }
+
+// Fractions of the parent's rect; a little outside 0..1 places a widget just off an edge.
+constexpr NumberRange FRACTIONS{-10.0f, 10.0f};
+constexpr NumberRange FONT_SIZES{1.0f, Label::MAX_FONT_SIZE};
+constexpr NumberRange SPACINGS{0.0f, 10000.0f};
+constexpr NumberRange CELLS{1.0f, 10000.0f};
+constexpr float SLIDER_LIMIT = 1.0e9f;
+constexpr int MAX_COLUMNS = 1000;
 
 // Reads a property over the widget's current value, so a missing or bad key keeps it; the
 // setter runs either way, as the kind's own limits (clamps, rounding) apply to every value.
@@ -48,6 +54,15 @@ void ReadProperty(ComponentSettings& props, std::string_view key, W& w, Get get,
 {
     auto value = std::invoke(get, w);
     ReadValue(props, key, value);
+    std::invoke(set, w, value);
+}
+
+// The same for a number that must keep within a range.
+template <class W, class Get, class Set>
+void ReadNumber(ComponentSettings& props, std::string_view key, W& w, Get get, Set set, NumberRange range)
+{
+    float value = std::invoke(get, w);
+    props.Read(key, value, range.lo, range.hi);
     std::invoke(set, w, value);
 }
 
@@ -66,7 +81,9 @@ bool ReadAnchor(ComponentSettings& props, RectLayout& l)
         }
     } else if (v->is_array() && v->size() == 4) {
         bool numbers = true;
-        for (const auto& n : *v) numbers = numbers && n.is_number();
+        for (const auto& n : *v) {
+            numbers = numbers && n.is_number() && std::abs(n.get<double>()) <= static_cast<double>(FRACTIONS.hi);
+        }
         if (numbers) {
             l.anchorMin = {(*v)[0].get<float>(), (*v)[1].get<float>()};
             l.anchorMax = {(*v)[2].get<float>(), (*v)[3].get<float>()};
@@ -81,9 +98,9 @@ bool ReadAnchor(ComponentSettings& props, RectLayout& l)
 void ReadLabel(ComponentSettings& props, Label& l)
 {
     ReadProperty(props, "text", l, &Label::text, &Label::SetText);
-    ReadProperty(props, "fontSize", l, &Label::fontSize, &Label::SetFontSize);
-    ReadProperty(props, "minFontSize", l, &Label::minFontSize, &Label::SetMinFontSize);
-    ReadProperty(props, "lineSpacing", l, &Label::lineSpacing, &Label::SetLineSpacing);
+    ReadNumber(props, "fontSize", l, &Label::fontSize, &Label::SetFontSize, FONT_SIZES);
+    ReadNumber(props, "minFontSize", l, &Label::minFontSize, &Label::SetMinFontSize, {0.0f, Label::MAX_FONT_SIZE});
+    ReadNumber(props, "lineSpacing", l, &Label::lineSpacing, &Label::SetLineSpacing, {0.1f, 10.0f});
     ReadProperty(props, "bold", l, &Label::bold, &Label::SetBold);
     ReadProperty(props, "rich", l, &Label::richText, &Label::SetRichText);
     ReadProperty(props, "wrap", l, &Label::wrap, &Label::SetWrap);
@@ -105,7 +122,7 @@ void ReadButtonText(ComponentSettings& props, Button& b)
     const bool hasText = props.Find("text") != nullptr;
     props.Read("text", text);
     float size = 30.0f;
-    props.Read("fontSize", size);
+    props.Read("fontSize", size, FONT_SIZES.lo, FONT_SIZES.hi);
     Color textColor = Color::White();
     ReadColor(props, "textColor", textColor);
     if (!hasText) return;
@@ -123,9 +140,9 @@ void ReadSlider(ComponentSettings& props, Slider& s)
     float lo = s.minValue();
     float hi = s.maxValue();
     float value = s.value();
-    props.Read("min", lo);
-    props.Read("max", hi);
-    props.Read("value", value);
+    props.Read("min", lo, -SLIDER_LIMIT, SLIDER_LIMIT);
+    props.Read("max", hi, -SLIDER_LIMIT, SLIDER_LIMIT);
+    props.Read("value", value, -SLIDER_LIMIT, SLIDER_LIMIT);
     if (hi < lo) props.ReportError("max", "is below min");
     s.SetMinValue(lo);
     s.SetMaxValue(std::max(lo, hi));
@@ -140,21 +157,24 @@ void ReadContainer(ComponentSettings& props, Container& c)
                {{"free", ContainerLayout::Free}, {"vertical", ContainerLayout::Vertical},
                 {"horizontal", ContainerLayout::Horizontal}, {"grid", ContainerLayout::Grid}});
     c.SetArrangement(arrangement);
-    ReadProperty(props, "padding", c, &Container::padding, &Container::SetPadding);
+    Insets padding = c.padding();
+    ReadInsets(props, "padding", padding, {0.0f, COORDINATES.hi});
+    c.SetPadding(padding);
+    // One number spaces both ways alike. Never below zero: a grid divides by cell plus spacing.
+    Vec2 spacing = c.spacing();
     if (const auto* v = props.Find("spacing"); v && v->is_number()) {
-        const float s = v->get<float>();
-        c.SetSpacing({s, s});
+        props.Read("spacing", spacing.x, SPACINGS.lo, SPACINGS.hi);
+        spacing.y = spacing.x;
     } else if (v) {
-        std::array<float, 2> s{};
-        if (v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number()) {
-            s = {(*v)[0].get<float>(), (*v)[1].get<float>()};
-            c.SetSpacing({s[0], s[1]});
-        } else {
-            props.ReportError("spacing", "expected a number or [x, y], found " + v->dump());
-        }
+        ReadVec2(props, "spacing", spacing, SPACINGS);
     }
-    ReadProperty(props, "cell", c, &Container::cellSize, &Container::SetCellSize);
-    ReadProperty(props, "columns", c, &Container::columns, &Container::SetColumns);
+    c.SetSpacing(spacing);
+    Vec2 cell = c.cellSize();
+    ReadVec2(props, "cell", cell, CELLS);
+    c.SetCellSize(cell);
+    int columns = c.columns();
+    props.Read("columns", columns, 0, MAX_COLUMNS);
+    c.SetColumns(columns);
     CrossAlign cross = c.crossAlign();
     ReadChoice(props, "crossAlign", cross,
                {{"start", CrossAlign::Start}, {"center", CrossAlign::Center}, {"end", CrossAlign::End}});
@@ -184,7 +204,7 @@ void WidgetReader::ReadLayout(ComponentSettings& props, Widget& w)
     ReadAnchor(props, l);
     // A fixed axis is placed by its anchor point unless the pivot says otherwise.
     l.pivot = {l.StretchesX() ? 0.5f : l.anchorMin.x, l.StretchesY() ? 0.5f : l.anchorMin.y};
-    ReadVec2(props, "pivot", l.pivot);
+    ReadVec2(props, "pivot", l.pivot, FRACTIONS);
     ReadVec2(props, "pos", l.position);
     ReadVec2(props, "size", l.size);
     ReadInsets(props, "offsets", l.offsets);
@@ -209,7 +229,7 @@ void WidgetReader::ReadPicture(ComponentSettings& props, std::string_view key,
 void WidgetReader::Apply(ComponentSettings& props, Widget& w) const
 {
     ReadProperty(props, "active", w, &Widget::activeSelf, &Widget::SetActive);
-    ReadProperty(props, "opacity", w, &Widget::opacity, &Widget::SetOpacity);
+    ReadNumber(props, "opacity", w, &Widget::opacity, &Widget::SetOpacity, {0.0f, 1.0f});
     if (const auto* v = props.Find("raycast")) {
         if (v->is_boolean()) {
             w.SetRaycastTarget(v->get<bool>());
@@ -227,7 +247,7 @@ void WidgetReader::Apply(ComponentSettings& props, Widget& w) const
     case WidgetKind::Panel: {
         auto& p = static_cast<Panel&>(w);
         ReadPicture(props, "picture", [&](Picture pic) { p.SetPicture(std::move(pic)); });
-        ReadProperty(props, "radius", p, &Panel::cornerRadius, &Panel::SetCornerRadius);
+        ReadNumber(props, "radius", p, &Panel::cornerRadius, &Panel::SetCornerRadius, {0.0f, COORDINATES.hi});
         break;
     }
     case WidgetKind::Label: ReadLabel(props, static_cast<Label&>(w)); break;
@@ -236,14 +256,14 @@ void WidgetReader::Apply(ComponentSettings& props, Widget& w) const
         ReadProperty(props, "interactable", b, &Button::interactable, &Button::SetInteractable);
         ReadProperty(props, "disabledColor", b, &Button::disabledColor, &Button::SetDisabledColor);
         ReadPicture(props, "picture", [&](Picture pic) { b.SetPicture(std::move(pic)); });
-        ReadProperty(props, "radius", b, &Button::cornerRadius, &Button::SetCornerRadius);
+        ReadNumber(props, "radius", b, &Button::cornerRadius, &Button::SetCornerRadius, {0.0f, COORDINATES.hi});
         ReadButtonText(props, b);
         break;
     }
     case WidgetKind::Image: {
         auto& i = static_cast<Image&>(w);
         ReadPicture(props, "picture", [&](Picture pic) { i.SetPicture(std::move(pic)); });
-        ReadProperty(props, "rotation", i, &Image::rotation, &Image::SetRotation);
+        ReadNumber(props, "rotation", i, &Image::rotation, &Image::SetRotation, {-360.0f, 360.0f});
         ReadProperty(props, "preserveAspect", i, &Image::preserveAspect, &Image::SetPreserveAspect);
         break;
     }

@@ -13,12 +13,20 @@
 
 namespace engine::widgets {
 
+// The bounds every number of a value keeps; a value with one outside is refused whole.
+struct NumberRange {
+    float lo;
+    float hi;
+};
+// Positions and sizes in reference units: far beyond any screen, well inside float precision.
+inline constexpr NumberRange COORDINATES{-100000.0f, 100000.0f};
+
 // An HTML colour text ("#F5A623", "white").
 bool ReadColor(ComponentSettings& settings, std::string_view key, Color& field);
 // [x, y].
-bool ReadVec2(ComponentSettings& settings, std::string_view key, Vec2& field);
+bool ReadVec2(ComponentSettings& settings, std::string_view key, Vec2& field, NumberRange range = COORDINATES);
 // One number for all four sides, [horizontal, vertical], or [left, top, right, bottom].
-bool ReadInsets(ComponentSettings& settings, std::string_view key, Insets& field);
+bool ReadInsets(ComponentSettings& settings, std::string_view key, Insets& field, NumberRange range = COORDINATES);
 
 // One of a fixed set of names.
 template <class E>
