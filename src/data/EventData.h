@@ -31,8 +31,9 @@ struct EventData {
     ChoiceOption yesOption;
     ChoiceOption noOption;
 
-    // Fills triggerHour and triggerMinute from triggerTime.
-    void ParseTriggerTime();
+    // Fills triggerHour and triggerMinute from triggerTime. False for an hour and minute that
+    // are no time of day (0:00 to 23:59), which leave no trigger time.
+    bool ParseTriggerTime();
     bool ShouldTrigger(int currentHour, int currentMinute) const;
 };
 

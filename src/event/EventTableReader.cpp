@@ -16,6 +16,11 @@ namespace text = engine::text;
 constexpr std::size_t YES_FIRST = 11;
 constexpr std::size_t NO_FIRST = 26;
 
+// A choice takes at most a day; a weight beyond this would drown every other card anyway.
+constexpr int MAX_TIME_COST = 24 * 60;
+constexpr float MAX_WEIGHT = 10000.0f;
+constexpr float DEFAULT_WEIGHT = 10.0f;
+
 enum ChoiceColumn : std::size_t {
     RESULT_TEXT,
     DES,
@@ -43,13 +48,23 @@ bool IsTrue(std::string_view s)
     return lower == "true";
 }
 
-ChoiceOption ReadChoice(const std::vector<std::string_view>& f, std::size_t first)
+void Refuse(int lineNum, std::string_view field, std::string_view value, std::string_view rule)
+{
+    engine::Log::Warning("EventManager: line{0} {1} \"{2}\" {3}", lineNum, field, text::EscapeForLog(value), rule);
+}
+
+ChoiceOption ReadChoice(const std::vector<std::string_view>& f, std::size_t first, std::string_view side,
+                        int lineNum)
 {
     const auto at = [&](ChoiceColumn c) { return f[first + c]; };
     ChoiceOption o;
     o.resultText = at(RESULT_TEXT);
     o.des = at(DES);
     o.timeCostMinutes = EventTableReader::TryInt(at(TIME_COST));
+    if (o.timeCostMinutes < 0 || o.timeCostMinutes > MAX_TIME_COST) {
+        Refuse(lineNum, std::string(side) + "Time", at(TIME_COST), "is not 0 to 1440 minutes, read as 0");
+        o.timeCostMinutes = 0;
+    }
     o.eventImage = at(IMAGE);
     o.nextEventId = at(NEXT_EVENT);
     o.statModifiers = EventTableReader::BuildStatMods(
@@ -89,16 +104,22 @@ std::shared_ptr<EventData> EventTableReader::ParseLine(std::string_view line, in
     e->eventId = f[1];
     e->category = f[2];
     e->weight = TryFloat(f[3]);
+    if (!(e->weight >= 0.0f && e->weight <= MAX_WEIGHT)) {
+        Refuse(lineNum, "weight", f[3], "is not a weight from 0 to 10000, read as 10");
+        e->weight = DEFAULT_WEIGHT;
+    }
     e->triggerType = ParseTrig(f[4]);
     e->triggerTime = f[5];
-    e->ParseTriggerTime();
+    if (!e->ParseTriggerTime()) {
+        Refuse(lineNum, "triggerTime", f[5], "is not a time of day from 0:00 to 23:59, the event has no trigger time");
+    }
     e->site = f[6];
     e->eventTitle = f[7];
     e->eventDes = f[8];
     e->eventImage = f[9];
     e->relatedNpcId = f[10];
-    e->yesOption = ReadChoice(f, YES_FIRST);
-    e->noOption = ReadChoice(f, NO_FIRST);
+    e->yesOption = ReadChoice(f, YES_FIRST, "yes", lineNum);
+    e->noOption = ReadChoice(f, NO_FIRST, "no", lineNum);
     e->condition = f[41];
     e->flagSet = f[42];
     e->yesOption.yesCondition = f[43];
@@ -111,7 +132,10 @@ std::shared_ptr<EventData> EventTableReader::ParseLine(std::string_view line, in
 
 int EventTableReader::TryInt(std::string_view s) { return text::ParseInt(text::Trim(s)).value_or(0); }
 
-float EventTableReader::TryFloat(std::string_view s) { return text::ParseFloat(text::Trim(s)).value_or(10.0f); }
+float EventTableReader::TryFloat(std::string_view s)
+{
+    return text::ParseFloat(text::Trim(s)).value_or(DEFAULT_WEIGHT);
+}
 
 EventTriggerType EventTableReader::ParseTrig(std::string_view s)
 {

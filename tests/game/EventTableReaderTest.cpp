@@ -124,7 +124,7 @@ TEST_P(Weight, FallsBackToTen)
 INSTANTIATE_TEST_SUITE_P(EventTableReader, Weight,
                          ::testing::Values(WeightCase{"Empty", "", 10.0f}, WeightCase{"Word", "heavy", 10.0f},
                                            WeightCase{"Decimal", "2.5", 2.5f}, WeightCase{"Spaced", " 3 ", 3.0f},
-                                           WeightCase{"Negative", "-1", -1.0f}, WeightCase{"Zero", "0", 0.0f},
+                                           WeightCase{"Negative", "-1", 10.0f}, WeightCase{"Huge", "1e30", 10.0f}, WeightCase{"Zero", "0", 0.0f},
                                            WeightCase{"NotANumber", "nan", 10.0f},
                                            WeightCase{"DecimalComma", "2;5", 10.0f}),
                          CaseName{});
@@ -165,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCase{"Seconds", "", "12:30:45", EventTriggerType::Timed, 12, 30},
                       TriggerCase{"Quoted", "", R"("08:00")", EventTriggerType::Timed, 8, 0},
                       TriggerCase{"SpacedParts", "", " 7 : 3 ", EventTriggerType::Timed, 7, 3},
-                      TriggerCase{"OutOfRangeKept", "", "25:99", EventTriggerType::Timed, 25, 99},
+                      TriggerCase{"LastMinute", "", "23:59", EventTriggerType::Timed, 23, 59},
+                      TriggerCase{"HourPastTheDay", "", "24:00", EventTriggerType::Timed, -1, 0},
+                      TriggerCase{"MinutePastTheHour", "", "9:60", EventTriggerType::Timed, -1, 0},
+                      TriggerCase{"HourThatOverflows", "", "40000000:00", EventTriggerType::Timed, -1, 0},
+                      TriggerCase{"NegativeMinute", "", "9:-5", EventTriggerType::Timed, -1, 0},
                       TriggerCase{"WordHour", "", "noon:00", EventTriggerType::Timed, -1, 0},
                       TriggerCase{"MissingMinute", "", "9:", EventTriggerType::Timed, -1, 0},
                       TriggerCase{"DecimalMinute", "", "9:30.5", EventTriggerType::Timed, -1, 0}),
@@ -367,5 +371,37 @@ TEST(EventTableReader, RefusesARowThatIsNotUtf8)
     EXPECT_EQ(EventTableReader::ParseLine(EventRow({{EVENT_ID, "evt"}, {TITLE, "caf\xe9"}}), 4), nullptr);
     EXPECT_TRUE(log.Contains("EventManager: line4 is not valid UTF-8, skipped"));
 }
+
+struct RefusalCase {
+    std::string name;
+    int column;
+    std::string value;
+    std::string warning;
+};
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, WarnsWithLineAndFieldAndReadsTheDefault)
+{
+    const RefusalCase& c = GetParam();
+    engine::LogCapture log;
+    const auto e = EventTableReader::ParseLine(EventRow({{EVENT_ID, "evt"}, {c.column, c.value}}), 12);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(log.Contains("EventManager: line12 " + c.warning));
+    EXPECT_EQ(e->triggerHour, -1);
+    EXPECT_FLOAT_EQ(e->weight, 10.0f);
+    EXPECT_EQ(e->yesOption.timeCostMinutes, 0);
+    EXPECT_EQ(e->noOption.timeCostMinutes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EventTableReader, Refusal,
+    ::testing::Values(
+        RefusalCase{"TriggerTime", TRIGGER_TIME, "40000000:00",
+                    "triggerTime \"40000000:00\" is not a time of day from 0:00 to 23:59, the event has no trigger time"},
+        RefusalCase{"Weight", WEIGHT, "-3", "weight \"-3\" is not a weight from 0 to 10000, read as 10"},
+        RefusalCase{"YesTime", YES + TIME, "1441", "yesTime \"1441\" is not 0 to 1440 minutes, read as 0"},
+        RefusalCase{"NoTime", NO + TIME, "-30", "noTime \"-30\" is not 0 to 1440 minutes, read as 0"}),
+    CaseName{});
 
 }  // namespace
