@@ -1,0 +1,84 @@
+// Every picture shipped under content/ must load through the game's picture cache and draw
+// something: nanosvg skips what it cannot read without a word, so a picture that uses an
+// unsupported element would otherwise show up blank on a player's screen.
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "render/PictureCache.h"
+
+namespace {
+
+std::vector<std::filesystem::path> ShippedSvgs()
+{
+    std::vector<std::filesystem::path> out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(RD_CONTENT_DIR)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".svg") out.push_back(entry.path());
+    }
+    return out;
+}
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+class ShippedPicturesTest : public RenderFixture {
+protected:
+    static bool AnyPixelDrawn(SDL_Surface* s)
+    {
+        for (int y = 0; y < s->h; ++y) {
+            for (int x = 0; x < s->w; ++x) {
+                if ((Pixel(s, x, y) >> 24) != 0) return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(ShippedPicturesTest, EverySvgLoadsAndDrawsWithinTheRendererLimits)
+{
+    const auto files = ShippedSvgs();
+    ASSERT_FALSE(files.empty());
+    // What nanosvg ignores, and what the house style leaves out (text is the widgets' job).
+    const std::vector<std::string> unsupported{"<text", "<use", "<filter", "<image", "class=", "<style", "<clipPath",
+                                               "<mask", "<pattern"};
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 96, 96, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+        render::PictureCache cache(renderer);
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.string());
+            const std::string text = ReadFile(file);
+            for (const auto& tag : unsupported) EXPECT_EQ(text.find(tag), std::string::npos) << tag;
+            const engine::widgets::Picture picture(file.string());
+            const auto texture = cache.Get(picture, 96, 96);
+            ASSERT_NE(texture.texture, nullptr);
+            EXPECT_GT(texture.naturalW, 0);
+            EXPECT_GT(texture.naturalH, 0);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, texture.texture, nullptr, nullptr);
+            EXPECT_TRUE(AnyPixelDrawn(target));
+            cache.EndFrame();
+        }
+        EXPECT_EQ(cache.failures(), 0u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
