@@ -97,6 +97,8 @@ void GameManager::ContinueGame()
     if (data->saveState == 1) {
         if (gameUI) gameUI->ShowDaySummary(timeManager->CurrentDay(), *statManager);
         _currentState = GameState::DayTransition;
+    } else if (data->currentEventId.empty() && !data->resumeRequest.empty()) {
+        eventManager->ResumeWithRequest(data->resumeRequest);
     } else {
         eventManager->ResumeFromEvent(data->currentEventId);
     }
@@ -135,6 +137,12 @@ SaveData GameManager::CaptureSaveData() const
 {
     const int state = _currentState == GameState::DayTransition ? 1 : 0;
     SaveData data = saveManager->CaptureState(*timeManager, *statManager, eventManager, currentEventId, state);
+    // The card last shown has been answered when the next one is held back; a continue must
+    // not bring it back (and pay it again) but make the held request.
+    if (const std::optional<std::string>& held = eventManager->HeldRequest()) {
+        data.currentEventId.clear();
+        data.resumeRequest = *held;
+    }
     data.gameStartTimeTicks = _gameStartTimeTicks;
     data.saveTimeTicks = NowTicks();
     return data;

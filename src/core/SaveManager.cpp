@@ -130,6 +130,7 @@ SaveData SaveManager::CaptureState(const TimeManager& tm, const StatManager& sm,
         d.lastSalaryMonth = gm->LastSalaryMonth();
         d.currentSite = gm->CurrentSite();
         d.loveEndingId = gm->LoveEndingId();
+        d.settlementDoneToday = gm->SettlementDoneToday();
     }
 
     const GradeTracking grades = sm.CaptureGradeTracking();
@@ -156,6 +157,7 @@ SaveData SaveManager::CaptureState(const TimeManager& tm, const StatManager& sm,
         const auto& milestones = em->GetTriggeredMilestones();
         d.triggeredAffinityMilestones.assign(milestones.begin(), milestones.end());
         d.hadLunchToday = em->HadLunchToday();
+        d.pendingAffinityEventId = em->PendingAffinityEventId();
     }
 
     d.currentEventId = currentEventId;
@@ -180,6 +182,7 @@ void SaveManager::RestoreState(const SaveData& d, TimeManager& tm, StatManager& 
         gm->SetLastSalaryMonth(d.lastSalaryMonth);
         gm->SetCurrentSite(d.currentSite);
         gm->SetLoveEndingId(d.loveEndingId);
+        gm->SetSettlementDoneToday(d.settlementDoneToday);
     }
 
     if (NPCManager* npc = GetComponent<NPCManager>()) {
@@ -195,6 +198,7 @@ void SaveManager::RestoreState(const SaveData& d, TimeManager& tm, StatManager& 
         em->RestoreFlags(std::move(flags));
         em->LoadTriggeredMilestones(d.triggeredAffinityMilestones);
         em->SetHadLunchToday(d.hadLunchToday);
+        em->SetPendingAffinityEventId(d.pendingAffinityEventId);
     }
 
     sm.RestoreDayStartSnapshot(d.dayStartSnapshot);

@@ -95,6 +95,12 @@ struct SaveData {
     std::vector<FlagPair> flags;
     std::string currentEventId;
     int saveState = 0;  // 1: saved during the day transition, 0: while an event was on screen
+    // Later fields; a save written before them reads as it always did.
+    bool settlementDoneToday = false;
+    std::string pendingAffinityEventId;
+    // Saved while the next event was held back (an introduction, a prompt, a summary): no card
+    // was on screen, currentEventId is empty, and a continue requests this next-event id afresh.
+    std::string resumeRequest;
 
     bool HasSave() const { return currentDay > 0; }
 
@@ -151,6 +157,9 @@ struct SaveData {
         v("flags", flags);
         v("currentEventId", currentEventId);
         v("saveState", saveState);
+        v("settlementDoneToday", settlementDoneToday);
+        v("pendingAffinityEventId", pendingAffinityEventId);
+        v("resumeRequest", resumeRequest);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "buff/FortuneResult.h"
@@ -93,6 +94,12 @@ public:
     void RequestNextEvent(const std::string& chainedEventId);
     // Announces a saved game's event again; an unknown id falls back to a fresh request.
     void ResumeFromEvent(const std::string& eventId);
+    // Continues a saved game that was saved while its next event was held back.
+    void ResumeWithRequest(const std::string& chainedEventId);
+    // The next-event id a continue must request when the last request showed no card but
+    // holds one back (an introduction, the sleep check) or waits for the player (a low-stat
+    // warning, the work summary, the settlement); none once a card is shown.
+    const std::optional<std::string>& HeldRequest() const { return _heldRequest; }
     void ForceNextEvent(const EventPtr& evt);
     void DispatchDirect(const EventPtr& evt);
     // A weighted draw among the events whose condition holds; null for an unknown category.
@@ -106,6 +113,9 @@ public:
     void TriggerDayComplete();
     bool HadLunchToday() const;
     void SetHadLunchToday(bool v);
+    // The affinity event waiting for its site and condition; saved with the game.
+    const std::string& PendingAffinityEventId() const { return _pendingAffinityEventId; }
+    void SetPendingAffinityEventId(std::string id) { _pendingAffinityEventId = std::move(id); }
 
     // Choice processing. The next event is announced (or the day or the run ended) before
     // ProcessChoice returns; the event is held for that long.
@@ -137,6 +147,9 @@ private:
     void Dispatch(const EventPtr& evt);
     bool HoldForIntroduction(const EventData& evt) const;
     void Announce(const EventPtr& evt);
+    // Every announcement goes through here: a card on screen holds nothing back any more.
+    void RaiseEventReady(const EventPtr& evt);
+    void OpenSettlement();
     void DispatchOffWorkSequence();
     EventPtr CheckMissedTimed();
     EventPtr FindTimedEvent() const;
@@ -165,6 +178,7 @@ private:
     bool _skipLowStatWarning = false;
     bool _restoringChain = false;
     bool _hadLunchToday = false;
+    std::optional<std::string> _heldRequest;
     std::set<std::string> triggeredAffinityMilestones;
     engine::ScopedConnection _affinityConnection;
 };

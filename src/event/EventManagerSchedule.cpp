@@ -103,7 +103,7 @@ void EventManager::StartNewDay()
     const std::string& id = weekend ? WEEKEND_FIRST_EVENT : WEEKDAY_FIRST_EVENT;
     // Announced as it is: the morning event moves no site and introduces nobody.
     if (EventPtr evt = GetEventById(id)) {
-        OnEventReady.Emit(evt);
+        RaiseEventReady(evt);
     } else {
         engine::Log::Warning("EventManager: StartNewDay 未找到事件 '{0}' (IsWeekend={1})", id, weekend);
     }
@@ -116,17 +116,18 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
     if (const GameManager* controller = Controller(); controller && controller->CurrentState() == GameState::GameOver) {
         return;
     }
+    _heldRequest.reset();
     if (chainedEventId == DAY_END) {
         OnDayComplete.Emit();
         return;
     }
     if (chainedEventId == WORK_SUMMARY) {
+        _heldRequest = WORK_SUMMARY;
         if (gameUI) gameUI->StartWorkSummary(statManager ? statManager->WorkProgress() : 0);
         return;
     }
     if (chainedEventId == OFF_WORK) {
-        _settlementActive = true;
-        if (gameUI) gameUI->ShowOffWorkSettlement();
+        OpenSettlement();
         return;
     }
     if (EndRunOnVitalStat()) return;
@@ -145,8 +146,10 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
     } else if (EventPtr missed = CheckMissedTimed()) {
         if (missed->triggerHour <= LATEST_PLAIN_MISSED_HOUR && missed->eventId.find("sleep") == std::string::npos) {
             Dispatch(missed);
-        } else if (gameUI) {
-            gameUI->ShowSleepCheckPrompt([this, missed] { Dispatch(missed); });
+        } else {
+            // Held behind a prompt that only confirms: a continue shows the event itself.
+            _heldRequest = missed->eventId;
+            if (gameUI) gameUI->ShowSleepCheckPrompt([this, missed] { Dispatch(missed); });
         }
         return;
     }
@@ -163,6 +166,8 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
         if (const std::optional<std::string> category = statManager->CheckLowStatWarning(site)) {
             if (EventPtr warning = PickFromCategory(*category, lastEventId)) {
                 _interruptedNextEventId = chained;
+                // The player may still cancel the warning: a continue asks again.
+                _heldRequest = chained;
                 if (gameUI) {
                     gameUI->ShowLowStatWarningBeforeEvent(
                         *statManager, [this, warning] { Dispatch(warning); },
@@ -265,8 +270,7 @@ EventPtr EventManager::ResolveNext(const std::string& id, bool& offWorkStarted)
     if (id == QUIT_CHECK) {
         if (CurrentHour() >= OVERTIME_END_HOUR) {
             _skipOffWorkUntil2200 = false;
-            _settlementActive = true;
-            if (gameUI) gameUI->ShowOffWorkSettlement();
+            OpenSettlement();
             return nullptr;
         }
         if (!_skipOffWorkUntil2200) {
@@ -383,6 +387,8 @@ void EventManager::Dispatch(const EventPtr& evt)
     if (_skipLowStatWarning && !IsInterruptingEvent(*evt)) _skipLowStatWarning = false;
     if (HoldForIntroduction(*evt)) {
         _pendingDispatchEvt = evt;
+        // Requested afresh, the event introduces its character again.
+        _heldRequest = evt->eventId;
         npcManager->TryIntroduceNpc(evt->relatedNpcId);
         return;
     }
@@ -402,14 +408,20 @@ void EventManager::Announce(const EventPtr& evt)
     if (evt->triggerType == EventTriggerType::Auto) {
         ExecuteAutoEvent(evt);
     } else {
-        OnEventReady.Emit(evt);
+        RaiseEventReady(evt);
     }
+}
+
+void EventManager::RaiseEventReady(const EventPtr& evt)
+{
+    _heldRequest.reset();
+    OnEventReady.Emit(evt);
 }
 
 void EventManager::ExecuteAutoEvent(const EventPtr& evt)
 {
     engine::Log::Info("EventManager: Auto " + evt->eventId + ": " + evt->eventTitle);
-    OnEventReady.Emit(evt);
+    RaiseEventReady(evt);
 }
 
 void EventManager::ResumeAfterNpcIntro()
@@ -426,7 +438,14 @@ void EventManager::DispatchOffWorkSequence()
         return;
     }
     engine::Log::Warning("EventManager: 'off_work_time' 事件不存在，直接弹结算面板。建议在events.csv中添加。");
+    OpenSettlement();
+}
+
+// Until the player confirms it, a continue opens the settlement again.
+void EventManager::OpenSettlement()
+{
     _settlementActive = true;
+    _heldRequest = OFF_WORK;
     if (gameUI) gameUI->ShowOffWorkSettlement();
 }
 
@@ -440,7 +459,14 @@ void EventManager::ResumeFromEvent(const std::string& eventId)
         return;
     }
     engine::Log::Info("EventManager: ResumeFromEvent " + eventId);
-    OnEventReady.Emit(evt);
+    RaiseEventReady(evt);
+}
+
+void EventManager::ResumeWithRequest(const std::string& chainedEventId)
+{
+    lastProcessedMinute = MinuteOfDay();
+    engine::Log::Info("EventManager: ResumeWithRequest " + text::EscapeForLog(chainedEventId));
+    RequestNextEvent(chainedEventId);
 }
 
 void EventManager::ForceNextEvent(const EventPtr& evt)
@@ -455,11 +481,7 @@ void EventManager::DispatchDirect(const EventPtr& evt)
 
 void EventManager::SetResultPanelOpen(bool open) { _resultPanelOpen = open; }
 
-void EventManager::TriggerOffWorkSettlement()
-{
-    _settlementActive = true;
-    if (gameUI) gameUI->ShowOffWorkSettlement();
-}
+void EventManager::TriggerOffWorkSettlement() { OpenSettlement(); }
 
 void EventManager::ClearSettlementActive()
 {

@@ -38,7 +38,8 @@ TEST(DayScenario, Workday)
     world.Choose();
     EXPECT_EQ(world.Clock(), "day 1 12:10");
     EXPECT_THAT(screen.Take(), ElementsAre("Introduce npc102"));
-    EXPECT_EQ(world.game->CaptureSaveData().currentEventId, "standup");
+    EXPECT_EQ(world.game->CaptureSaveData().currentEventId, "");
+    EXPECT_EQ(world.game->CaptureSaveData().resumeRequest, "lunch_canteen");
     world.npcs->MarkAsMet("npc102");
     world.events->ResumeAfterNpcIntro();
     EXPECT_EQ(world.Shown(), "lunch_canteen");

@@ -282,7 +282,7 @@ TEST(EventScheduler, LateMissedEventWithoutAScreenDispatchesNothing)
     world.time->SetTime(1, 23, 10, "");
 
     world.events->RequestNextEvent("");
-    EXPECT_EQ(world.game->CaptureSaveData().currentEventId, "t_1000");
+    EXPECT_EQ(world.game->CaptureSaveData().resumeRequest, "late_2300");
     EXPECT_EQ(world.game->CurrentState(), game::GameState::Playing);
 }
 
