@@ -98,7 +98,8 @@ public:
     void ResumeWithRequest(const std::string& chainedEventId);
     // The next-event id a continue must request when the last request showed no card but
     // holds one back (an introduction, the sleep check) or waits for the player (a low-stat
-    // warning, the work summary, the settlement); none once a card is shown.
+    // warning, the work summary, the settlement), or showed a card made in code (the salary
+    // event); none once a card of the table is shown.
     const std::optional<std::string>& HeldRequest() const { return _heldRequest; }
     void ForceNextEvent(const EventPtr& evt);
     void DispatchDirect(const EventPtr& evt);

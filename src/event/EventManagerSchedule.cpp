@@ -469,9 +469,13 @@ void EventManager::ResumeWithRequest(const std::string& chainedEventId)
     RequestNextEvent(chainedEventId);
 }
 
+// A forced event is made in code, not read from the table, so a continue cannot show it
+// again; it goes on with the event the forced one leads to.
 void EventManager::ForceNextEvent(const EventPtr& evt)
 {
-    if (evt) Dispatch(evt);
+    if (!evt) return;
+    Dispatch(evt);
+    _heldRequest = evt->yesOption.nextEventId;
 }
 
 void EventManager::DispatchDirect(const EventPtr& evt)

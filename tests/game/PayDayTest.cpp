@@ -87,7 +87,7 @@ TEST_P(PayDay, ReviewsTheMonth)
     } else {
         EXPECT_THAT(text, HasSubstr(c.raiseLine));
     }
-    EXPECT_EQ(world.saves->Load()->currentEventId, "salary_result");
+    EXPECT_EQ(world.saves->Load()->resumeRequest, "alarm_800");
 }
 
 ReviewCase Paid(std::string name, Review before, int pay, int bonus, int warnings, int monthlySalary = 8000,
@@ -223,19 +223,21 @@ TEST(PayDay, MonthWhoseSecondWasSpentAwakeHasNoPayDay)
     EXPECT_EQ(world.Shown(), "salary_result");
 }
 
-// The money is already paid: continuing does not show the salary event again.
-TEST(PayDay, ContinuingDuringTheSalaryEventMakesAFreshRequest)
+// The salary event is made in code and its money already paid: continuing the save of the
+// review goes on with the morning that follows it, and the day is played.
+TEST(PayDay, ContinuingDuringTheSalaryEventGoesOnWithTheMorningAfterIt)
 {
     CoreScene world;
     PrepareReview(world, {.performance = 120});
     world.game->StartNextDay();
     const int money = world.stats->Money();
     world.Reopen();
-    engine::LogCapture log;
 
     world.game->ContinueGame();
 
-    EXPECT_TRUE(log.Contains("EventManager: ResumeFromEvent fallback, id=salary_result"));
-    EXPECT_EQ(world.screen->Count("ShowEvent salary_result"), 0);
+    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowEvent alarm_800"));
     EXPECT_EQ(world.stats->Money(), money);
+    EXPECT_EQ(world.game->CurrentState(), game::GameState::Playing);
+    world.Choose();
+    EXPECT_EQ(world.Shown(), "commute");
 }
