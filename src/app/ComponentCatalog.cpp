@@ -10,6 +10,12 @@
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
 #include "event/EventManager.h"
+#include "ui/AchievementItemUI.h"
+#include "ui/AttriIcons.h"
+#include "ui/GameUI.h"
+#include "ui/LifeStatDisplay.h"
+#include "ui/StatChangeRow.h"
+#include "ui/TimeClockDisplay.h"
 
 namespace app {
 
@@ -26,6 +32,13 @@ void RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<game::SaveManager>("SaveManager");
     registry.Register<game::StatManager>("StatManager");
     registry.Register<game::TimeManager>("TimeManager");
+
+    registry.Register<game::AchievementItemUI>("AchievementItemUI");
+    registry.Register<game::AttriIcons>("AttriIcons");
+    registry.Register<game::GameUI>("GameUI");
+    registry.Register<game::LifeStatDisplay>("LifeStatDisplay");
+    registry.Register<game::StatChangeRow>("StatChangeRow");
+    registry.Register<game::TimeClockDisplay>("TimeClockDisplay");
 }
 
 }  // namespace app

@@ -1,0 +1,43 @@
+#include "ui/AchievementItemUI.h"
+
+#include "engine/widgets/WidgetBinder.h"
+#include "ui/WidgetOps.h"
+
+namespace game {
+namespace {
+
+constexpr engine::widgets::Color LOCKED_TINT{0.2f, 0.2f, 0.2f, 1.0f};
+
+}  // namespace
+
+void AchievementItemUI::BindWidgets(engine::widgets::WidgetBinder& b)
+{
+    b.Bind("iconImage", iconImage);
+    b.Bind("titleText", titleText);
+    b.Bind("descText", descText);
+    b.Bind("lockedOverlay", lockedOverlay);
+    b.Bind("recordGroup", recordGroup);
+    b.Bind("gainTimeText", gainTimeText);
+    b.Bind("surviveDayText", surviveDayText);
+}
+
+void AchievementItemUI::Setup(const std::string& title, const std::string& desc, bool isUnlocked,
+                              const std::optional<engine::widgets::Picture>& icon, const std::string& gainTime,
+                              int surviveDay)
+{
+    unlocked = isUnlocked;
+    ui::SetText(titleText, isUnlocked ? title : "???");
+    ui::SetText(descText, isUnlocked ? desc : "未知成就");
+    ui::SetShown(lockedOverlay, !isUnlocked);
+    if (iconImage) {
+        ui::SetPicture(iconImage, icon);
+        iconImage->SetColor(isUnlocked ? engine::widgets::Color::White() : LOCKED_TINT);
+    }
+    const bool showRecord = isUnlocked && surviveDay > 0;
+    ui::SetShown(recordGroup, showRecord);
+    if (!showRecord) return;
+    ui::SetText(gainTimeText, "获得：" + gainTime);
+    ui::SetText(surviveDayText, "存活" + std::to_string(surviveDay) + "天");
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// One row of the endings table: an ending or achievement as the game-over panel and the
+// achievements screen show it.
+struct EndInfo {
+    int id = 0;
+    std::string image;  // under the achievement picture folder; empty: the default picture
+    std::string title;
+    std::string desc;
+    std::string category = "事业";
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+// Colours that the game's rules give meaning to, shared by the screen controller and the
+// display widgets.
+
+#include "engine/widgets/Color.h"
+
+namespace game {
+
+// Vital values below 20.
+inline constexpr engine::widgets::Color LOW_VALUE_COLOR{0.784f, 0.337f, 0.298f, 1.0f};
+inline constexpr const char* LOW_VALUE_HEX = "#C8564C";
+// The part of a change that buffs added or removed, and buff names.
+inline constexpr const char* BUFF_COLOR_HEX = "#F5A623";
+
+}  // namespace game
