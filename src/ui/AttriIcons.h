@@ -2,11 +2,11 @@
 // Every stat key's picture and the name the player reads for it: the game's stat vocabulary
 // as the screens show it.
 
-#include <array>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/widgets/Picture.h"
@@ -17,11 +17,8 @@ class AttriIcons : public engine::Component {
 public:
     using Picture = std::optional<engine::widgets::Picture>;
 
-    struct KnownStat {
-        std::string_view key;
-        std::string_view displayName;
-    };
-    static const std::array<KnownStat, 28> knownStats;
+    // The 28 stat keys that have pictures, in table order.
+    static const std::vector<std::string>& knownStats();
 
     std::string resourcePath = "AttriImage";
     Picture defaultIcon;
