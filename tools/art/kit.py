@@ -63,9 +63,18 @@ def poly(points, closed=True, **p):
     return f'<{tag} points="{pts}" {_attrs(**paint(**p))}/>'
 
 
+def flatten(items):
+    for it in items:
+        if isinstance(it, (list, tuple)):
+            yield from flatten(it)
+        else:
+            yield it
+
+
 def group(items, transform=None, opacity=None):
     head = _attrs(transform=transform, opacity=opacity)
-    return f"<g {head}>" + "".join(items) + "</g>" if head else "<g>" + "".join(items) + "</g>"
+    inner = "".join(flatten(items))
+    return f"<g {head}>{inner}</g>" if head else f"<g>{inner}</g>"
 
 
 def translate(x, y, items, scale=None):
@@ -131,11 +140,7 @@ class Svg:
         return f"url(#{gid})"
 
     def add(self, *items):
-        for it in items:
-            if isinstance(it, (list, tuple)):
-                self.add(*it)
-            else:
-                self.items.append(it)
+        self.items.extend(flatten(items))
         return self
 
     def text(self):

@@ -259,3 +259,151 @@ COLLEAGUES = [
 
 def person_shadow(x, ground, s=1.0):
     return ellipse(x, ground, 40 * s, 8 * s, fill=P.INK, opacity=0.12)
+
+
+# ---- rooms' furniture ----------------------------------------------------------------------------
+
+def bed(x, y, w=300, blanket=P.BLUE_LIGHT, sleeper=None, face="sleep"):
+    """A bed seen from the side, top of the mattress at y; a sleeper's head on the pillow."""
+    items = [rect(x, y - 70, 22, 150, 8, fill=P.WOOD_DARK), rect(x, y, w, 44, 10, fill=P.WOOD),
+             rect(x + 10, y - 16, w - 10, 26, 10, fill=P.SURFACE), rect(x + 24, y - 40, 84, 30, 14, fill=P.SURFACE)]
+    if sleeper:
+        items += head(x + 70, y - 38, 0.95, sleeper["skin"], sleeper["hair"], "short", face)
+    items.append(path(f"M{x + 96} {y - 22} C{x + 140} {y - 46} {x + w - 20} {y - 40} {x + w} {y - 14} V{y + 14} "
+                      f"H{x + 90} Z", fill=blanket))
+    return items
+
+
+def sofa(x, y, w=260, colour=P.BLUE):
+    return [rect(x, y - 60, w, 70, 22, fill=colour), rect(x - 16, y - 30, 40, 72, 16, fill=colour),
+            rect(x + w - 24, y - 30, 40, 72, 16, fill=colour), rect(x + 18, y - 4, w - 36, 34, 10, fill=P.SURFACE, opacity=0.25),
+            rect(x + 10, y + 40, 10, 14, 3, fill=P.WOOD_DARK), rect(x + w - 20, y + 40, 10, 14, 3, fill=P.WOOD_DARK)]
+
+
+def lamp(x, floor, h=170, glow=True):
+    items = []
+    if glow:
+        items.append(circle(x, floor - h, 70, fill=P.ORANGE_LIGHT, opacity=0.35))
+    items += [line(x, floor - h, x, floor, P.INK_SOFT, 5), rect(x - 26, floor - 6, 52, 8, 4, fill=P.INK_SOFT),
+              path(f"M{x - 30} {floor - h + 10} L{x - 18} {floor - h - 30} H{x + 18} L{x + 30} {floor - h + 10} Z",
+                   fill=P.ORANGE_PALE)]
+    return items
+
+
+def whiteboard(x, y, w, h, notes=True):
+    items = [rect(x, y, w, h, 8, fill=P.SURFACE, stroke=P.INK_LIGHT, width=5),
+             path(f"M{x + 20} {y + h * 0.7} C{x + w * 0.3} {y + h * 0.2} {x + w * 0.5} {y + h * 0.9} {x + w * 0.8} {y + h * 0.3}",
+                  stroke=P.BLUE, width=4)]
+    if notes:
+        colours = [P.ORANGE_LIGHT, P.GREEN_LIGHT, P.RED_LIGHT, P.BLUE_LIGHT]
+        for i in range(6):
+            cx = x + 18 + (i % 3) * (w - 50) / 3 + (i // 3) * 14
+            cy = y + 14 + (i // 3) * (h * 0.42)
+            items.append(kit.rotate((i * 7) % 11 - 5, cx + 14, cy + 14, [rect(cx, cy, 28, 28, 3, fill=colours[i % 4])]))
+    return items
+
+
+def table(x, y, w, colour=P.WOOD, top=14):
+    return [rect(x + 20, y, 12, H - y, 4, fill=P.WOOD_DARK), rect(x + w - 32, y, 12, H - y, 4, fill=P.WOOD_DARK),
+            rect(x, y - top / 2, w, top, 6, fill=colour)]
+
+
+def chair_back(x, y, colour=P.INK_SOFT):
+    return [rect(x - 30, y, 60, 70, 18, fill=colour), rect(x - 4, y + 66, 8, 30, 3, fill=P.INK_LIGHT)]
+
+
+def shelf(x, y, w, rows, item_colours, seed=1):
+    items = [rect(x, y, w, rows * 60 + 10, 8, fill=P.WOOD_DARK)]
+    k = seed
+    for r in range(rows):
+        base = y + 60 * (r + 1)
+        items.append(rect(x + 6, base, w - 12, 8, 3, fill=P.WOOD))
+        bx = x + 14
+        while bx < x + w - 30:
+            k = (k * 31 + 7) % 89
+            bw = 18 + k % 16
+            bh = 26 + k % 22
+            items.append(rect(bx, base - bh, bw, bh, 4, fill=item_colours[k % len(item_colours)]))
+            bx += bw + 6
+    return items
+
+
+def door(x, floor, w=110, h=200, colour=P.WOOD):
+    return [rect(x - 8, floor - h - 8, w + 16, h + 8, 8, fill=P.SURFACE), rect(x, floor - h, w, h, 6, fill=colour),
+            circle(x + w - 18, floor - h / 2, 6, fill=P.ORANGE)]
+
+
+def tv(x, y, w=200, h=120, screen=P.BLUE_DARK, content=None):
+    items = [rect(x, y, w, h, 10, fill=P.INK), rect(x + 8, y + 8, w - 16, h - 16, 6, fill=screen),
+             rect(x + w / 2 - 40, y + h + 6, 80, 10, 5, fill=P.INK_SOFT)]
+    if content:
+        items += content(x + 8, y + 8, w - 16, h - 16)
+    return items
+
+
+def controller(cx, cy, s=1.0, colour=P.INK):
+    return [rect(cx - 36 * s, cy - 16 * s, 72 * s, 32 * s, 16 * s, fill=colour),
+            circle(cx - 34 * s, cy + 8 * s, 14 * s, fill=colour), circle(cx + 34 * s, cy + 8 * s, 14 * s, fill=colour),
+            rect(cx - 26 * s, cy - 3 * s, 16 * s, 6 * s, 2 * s, fill=P.SURFACE), rect(cx - 21 * s, cy - 8 * s, 6 * s, 16 * s, 2 * s, fill=P.SURFACE),
+            circle(cx + 20 * s, cy - 2 * s, 4 * s, fill=P.RED), circle(cx + 29 * s, cy + 5 * s, 4 * s, fill=P.GREEN)]
+
+
+def balloon(cx, cy, colour, r=26):
+    return [path(f"M{cx} {cy + r + 4} C{cx - 6} {cy + r + 30} {cx + 8} {cy + r + 50} {cx} {cy + r + 80}", stroke=P.INK_LIGHT, width=2),
+            ellipse(cx, cy, r * 0.85, r, fill=colour), poly([(cx - 5, cy + r + 6), (cx + 5, cy + r + 6), (cx, cy + r - 2)], fill=colour),
+            ellipse(cx - r * 0.3, cy - r * 0.4, r * 0.15, r * 0.25, fill=P.SURFACE, opacity=0.5)]
+
+
+def confetti(seed, count, x0, y0, x1, y1):
+    colours = [P.ORANGE, P.BLUE, P.RED, P.GREEN, P.LAVENDER]
+    items = []
+    k = seed
+    for i in range(count):
+        k = (k * 73 + 29) % 997
+        x = x0 + k % int(x1 - x0)
+        y = y0 + (k * 3) % int(y1 - y0)
+        items.append(kit.rotate(k % 90, x + 4, y + 2, [rect(x, y, 10, 5, 2, fill=colours[i % 5])]))
+    return items
+
+
+def trophy(cx, base, s=1.0):
+    return [rect(cx - 40 * s, base - 24 * s, 80 * s, 24 * s, 6 * s, fill=P.WOOD_DARK),
+            rect(cx - 10 * s, base - 60 * s, 20 * s, 40 * s, 4 * s, fill=P.ORANGE),
+            path(f"M{cx - 46 * s} {base - 150 * s} H{cx + 46 * s} C{cx + 46 * s} {base - 90 * s} {cx + 20 * s} {base - 60 * s} {cx} {base - 60 * s} "
+                 f"C{cx - 20 * s} {base - 60 * s} {cx - 46 * s} {base - 90 * s} {cx - 46 * s} {base - 150 * s} Z", fill=P.ORANGE),
+            path(f"M{cx - 46 * s} {base - 136 * s} C{cx - 80 * s} {base - 136 * s} {cx - 74 * s} {base - 96 * s} {cx - 36 * s} {base - 92 * s}",
+                 stroke=P.ORANGE, width=9 * s),
+            path(f"M{cx + 46 * s} {base - 136 * s} C{cx + 80 * s} {base - 136 * s} {cx + 74 * s} {base - 96 * s} {cx + 36 * s} {base - 92 * s}",
+                 stroke=P.ORANGE, width=9 * s),
+            poly(kit.star_points(cx, base - 112 * s, 18 * s, 8 * s), fill=P.ORANGE_PALE)]
+
+
+def umbrella(cx, top, s=1.0, colour=P.RED):
+    return [path(f"M{cx - 80 * s} {top + 50 * s} C{cx - 80 * s} {top - 10 * s} {cx + 80 * s} {top - 10 * s} {cx + 80 * s} {top + 50 * s} "
+                 f"Q{cx + 53 * s} {top + 38 * s} {cx + 27 * s} {top + 50 * s} Q{cx} {top + 38 * s} {cx - 27 * s} {top + 50 * s} "
+                 f"Q{cx - 53 * s} {top + 38 * s} {cx - 80 * s} {top + 50 * s} Z", fill=colour),
+            line(cx, top + 40 * s, cx, top + 130 * s, P.INK, 4 * s)]
+
+
+def box(x, y, w, h, colour=P.WOOD):
+    return [rect(x, y, w, h, 4, fill=colour), rect(x, y, w, h * 0.22, 3, fill=P.WOOD_DARK, opacity=0.4),
+            line(x + w / 2, y, x + w / 2, y + h * 0.22, P.ORANGE_PALE, 4)]
+
+
+def dream_bubbles(x, y, s=1.0, colour=P.BLUE_LIGHT):
+    """Rising rings over a sleeper."""
+    return [circle(x + i * 20 * s, y - i * 22 * s, (6 + i * 4) * s, stroke=colour, width=3 * s) for i in range(3)]
+
+
+def shake(cx, cy, r, colour=P.INK):
+    """Ringing marks around something that buzzes."""
+    return [path(f"M{cx - r} {cy - r * 0.6} Q{cx - r * 1.3} {cy} {cx - r} {cy + r * 0.6}", stroke=colour, width=4),
+            path(f"M{cx + r} {cy - r * 0.6} Q{cx + r * 1.3} {cy} {cx + r} {cy + r * 0.6}", stroke=colour, width=4),
+            path(f"M{cx - r * 1.3} {cy - r * 0.9} Q{cx - r * 1.75} {cy} {cx - r * 1.3} {cy + r * 0.9}", stroke=colour, width=4),
+            path(f"M{cx + r * 1.3} {cy - r * 0.9} Q{cx + r * 1.75} {cy} {cx + r * 1.3} {cy + r * 0.9}", stroke=colour, width=4)]
+
+
+def bubble(x, y, w, h, colour=P.SURFACE, tail_left=True):
+    tx = x + 24 if tail_left else x + w - 24
+    return [rect(x, y, w, h, 16, fill=colour),
+            poly([(tx - 8, y + h - 2), (tx + 8, y + h - 2), (tx - 4 if tail_left else tx + 4, y + h + 16)], fill=colour)]

@@ -21,9 +21,8 @@ def ground(y, colour):
 
 def home():
     svg = badge(P.ORANGE_PALE, P.PAPER)
-    svg.add(ground(124, P.GREEN_LIGHT),
-            rect(38, 70, 84, 62, 6, fill=P.SURFACE), poly([(28, 76), (80, 32), (132, 76)], fill=P.RED),
-            rect(102, 38, 12, 26, 3, fill=P.WOOD_DARK), rect(70, 98, 22, 34, 4, fill=P.WOOD),
+    svg.add(ground(124, P.GREEN_LIGHT), rect(102, 38, 12, 30, 3, fill=P.WOOD_DARK),
+            rect(38, 70, 84, 62, 6, fill=P.SURFACE), poly([(28, 76), (80, 32), (132, 76)], fill=P.RED), rect(70, 98, 22, 34, 4, fill=P.WOOD),
             rect(48, 86, 16, 16, 3, fill=P.ORANGE_LIGHT), rect(100, 86, 16, 16, 3, fill=P.ORANGE_LIGHT),
             circle(88, 116, 2, fill=P.INK))
     return svg
@@ -71,7 +70,7 @@ def mall():
 
 def park():
     svg = badge(P.BLUE_LIGHT, P.GREEN_LIGHT)
-    svg.add(S.sun(124, 34, 12), ground(104, P.GREEN),
+    svg.add(S.sun(116, 40, 11), ground(104, P.GREEN),
             S.tree(52, 116, 0.55), rect(84, 104, 56, 7, 3, fill=P.WOOD), rect(84, 92, 56, 6, 3, fill=P.WOOD),
             rect(90, 104, 5, 18, 2, fill=P.WOOD_DARK), rect(130, 104, 5, 18, 2, fill=P.WOOD_DARK))
     return svg
