@@ -5,14 +5,16 @@ writes the same bytes, so the output is committed and the game never runs this."
 import sys
 
 import appicon
+import calendar_pages
 import fortunes
 import icons
+import medals
 import portraits
 import scenes
 import sites
 
 
-FAMILIES = [appicon, icons, sites, portraits, scenes, fortunes]
+FAMILIES = [appicon, icons, sites, portraits, scenes, fortunes, calendar_pages, medals]
 
 
 def main():
