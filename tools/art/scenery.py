@@ -220,10 +220,12 @@ def head(x, y, s, skin, hair, style="short", face="smile"):
     return items
 
 
-def bust(x, y, s=1.0, who=None, face="smile", style="short", arms_up=False):
-    """Head and torso, centred on x, head centre at y; for people behind desks and counters."""
+def bust(x, y, s=1.0, who=None, face="smile", style="short", arms_up=False, bottom=None):
+    """Head and torso, centred on x, head centre at y; for people behind desks and counters.
+    The torso ends at bottom (the top of the desk in front), or after 120·s."""
     who = who or ROOKIE
-    items = [rect(x - 40 * s, y + 30 * s, 80 * s, 90 * s, 30 * s, fill=who["shirt"]),
+    end = bottom if bottom is not None else y + 120 * s
+    items = [rect(x - 40 * s, y + 30 * s, 80 * s, end - y - 30 * s, min(30 * s, (end - y - 30 * s) / 2), fill=who["shirt"]),
              rect(x - 8 * s, y + 18 * s, 16 * s, 16 * s, 4 * s, fill=P.SKIN_SHADE.get(who["skin"], who["skin"]))]
     if arms_up:
         items += [line(x - 34 * s, y + 50 * s, x - 56 * s, y + 4 * s, who["shirt"], 16 * s),
@@ -346,6 +348,14 @@ def controller(cx, cy, s=1.0, colour=P.INK):
             circle(cx - 34 * s, cy + 8 * s, 14 * s, fill=colour), circle(cx + 34 * s, cy + 8 * s, 14 * s, fill=colour),
             rect(cx - 26 * s, cy - 3 * s, 16 * s, 6 * s, 2 * s, fill=P.SURFACE), rect(cx - 21 * s, cy - 8 * s, 6 * s, 16 * s, 2 * s, fill=P.SURFACE),
             circle(cx + 20 * s, cy - 2 * s, 4 * s, fill=P.RED), circle(cx + 29 * s, cy + 5 * s, 4 * s, fill=P.GREEN)]
+
+
+def lantern(cx, cy, s=1.0, glow=False):
+    """A red paper lantern hanging from a string, body centred on (cx, cy)."""
+    items = [circle(cx, cy, 50 * s, fill=P.ORANGE, opacity=0.15)] if glow else []
+    return items + [line(cx, cy - 50 * s, cx, cy - 26 * s, P.INK, 3), ellipse(cx, cy, 24 * s, 28 * s, fill=P.RED),
+                    rect(cx - 13 * s, cy - 29 * s, 26 * s, 7 * s, 3, fill=P.ORANGE),
+                    rect(cx - 13 * s, cy + 22 * s, 26 * s, 7 * s, 3, fill=P.ORANGE)]
 
 
 def balloon(cx, cy, colour, r=26):

@@ -56,7 +56,7 @@ def bedroom():
 def commute():
     svg = S.canvas()
     S.sky(svg, P.BLUE_LIGHT, P.BLUE_PALE)
-    svg.add(S.sun(90, 70, 26), S.skyline(220, P.BLUE_LIGHT, 5), S.skyline(260, P.SURFACE, 11),
+    svg.add(S.sun(90, 70, 26), S.skyline(220, P.BLUE_LIGHT, 5), S.skyline(260, P.SURFACE, 11, P.BLUE_PALE),
             rect(0, 286, 640, 74, fill=P.SAND), rect(0, 286, 640, 10, fill=P.GREY))
     for i, x in enumerate((150, 470, 560)):
         svg.add(S.figure(x, 330, 0.55, S.COLLEAGUES[i + 2], "flat", stride=0.6))
@@ -124,7 +124,7 @@ def office():
     S.room(svg, P.PAPER, P.SAND, 260)
     svg.add(S.window(40, 40, 180, 110), S.window(420, 40, 180, 110), S.plant(320, 250, 1.0))
     for x, who in ((60, 0), (380, 3)):
-        svg.add(S.bust(x + 170, 190, 0.8, S.COLLEAGUES[who], "flat"))
+        svg.add(S.bust(x + 170, 190, 0.8, S.COLLEAGUES[who], "flat", bottom=256))
         svg.add(S.desk(x, 250, 220), S.monitor(x + 14, 164, 116, 74, P.BLUE_PALE, S.doc_lines))
     return svg
 
@@ -133,7 +133,7 @@ def desk():
     svg = S.canvas()
     S.room(svg, P.PAPER, P.SAND, 300)
     svg.add(S.window(470, 30, 130, 100), rect(60, 60, 40, 40, 3, fill=P.ORANGE_LIGHT), rect(110, 70, 40, 40, 3, fill=P.GREEN_LIGHT))
-    svg.add(S.bust(190, 160, 1.15, face="flat"))
+    svg.add(S.bust(190, 160, 1.15, face="flat", bottom=276))
     svg.add(S.desk(40, 270, 560), S.monitor(290, 110, 230, 136, P.BLUE_PALE, S.doc_lines),
             rect(130, 254, 150, 18, 6, fill=P.INK_LIGHT), S.mug(550, 236), S.plant(80, 270, 0.7))
     return svg
@@ -230,7 +230,7 @@ def crunch():
     S.room(svg, P.NIGHT, P.NIGHT_DEEP, 300)
     svg.add(S.window(430, 30, 160, 110, P.NIGHT_DEEP, P.INK_SOFT, night=True), S.clock(90, 80, 34, 11, 40))
     svg.add(circle(300, 190, 160, fill=P.BLUE_LIGHT, opacity=0.12))
-    svg.add(S.bust(190, 170, 1.1, face="sad"), path("M174 160 Q180 166 186 160 M194 160 Q200 166 206 160", stroke=P.SKIN_SHADE[P.SKIN[1]], width=3))
+    svg.add(S.bust(190, 170, 1.1, face="sad", bottom=286), path("M174 160 Q180 166 186 160 M194 160 Q200 166 206 160", stroke=P.SKIN_SHADE[P.SKIN[1]], width=3))
     svg.add(S.desk(60, 280, 520), S.monitor(260, 150, 180, 110, P.BLUE_PALE, S.doc_lines))
     for i in range(5):
         svg.add(rect(450 + i * 22, 240 - (i % 2) * 4, 16, 40, 5, fill=(P.RED, P.ORANGE, P.GREEN)[i % 3]))
@@ -244,7 +244,7 @@ def overtime():
             circle(540, 60, 24, fill=P.ORANGE_PALE))
     svg.add(rect(0, 0, 640, 360, fill=P.NIGHT_DEEP, opacity=0.25), rect(0, 230, 640, 130, fill=P.NIGHT))
     svg.add(circle(250, 200, 110, fill=P.ORANGE_LIGHT, opacity=0.18), S.lamp(150, 250, 100, True))
-    svg.add(S.bust(300, 170, 0.9, face="flat"), S.desk(120, 246, 400, P.WOOD_DARK), S.monitor(330, 150, 140, 86, P.BLUE_LIGHT))
+    svg.add(S.bust(300, 170, 0.9, face="flat", bottom=252), S.desk(120, 246, 400, P.WOOD_DARK), S.monitor(330, 150, 140, 86, P.BLUE_LIGHT))
     return svg
 
 
@@ -295,7 +295,7 @@ def interview():
     svg = S.canvas()
     S.room(svg, P.PAPER, P.SAND, 270)
     svg.add(S.window(250, 30, 140, 110), S.plant(590, 270, 0.9))
-    svg.add(S.bust(130, 190, 0.9, S.COLLEAGUES[3], "flat"), S.bust(510, 190, 0.9, face="smile"))
+    svg.add(S.bust(130, 190, 0.9, S.COLLEAGUES[3], "flat", bottom=276), S.bust(510, 190, 0.9, face="smile", bottom=276))
     svg.add(S.table(60, 276, 520), S.paper(210, 236, 90, 60, -4), S.paper(340, 240, 80, 56, 6), S.mug(470, 238, 0.8, steam=False))
     return svg
 
@@ -336,8 +336,8 @@ def farewell():
 def lunch():
     svg = S.canvas()
     S.room(svg, P.ORANGE_PALE, P.SAND, 250)
-    svg.add(S.window(250, 30, 140, 100), S.bust(130, 180, 0.8, S.COLLEAGUES[4], "smile"),
-            S.bust(510, 180, 0.8, S.COLLEAGUES[2], "open"), S.bust(320, 176, 0.7, face="smile"))
+    svg.add(S.window(250, 30, 140, 100), S.bust(130, 180, 0.8, S.COLLEAGUES[4], "smile", bottom=262),
+            S.bust(510, 180, 0.8, S.COLLEAGUES[2], "open", bottom=262), S.bust(320, 176, 0.7, face="smile", bottom=262))
     svg.add(S.table(40, 262, 560), rect(130, 232, 100, 30, 8, fill=P.RED), rect(130, 226, 100, 10, 5, fill=P.RED_LIGHT),
             S.bowl(320, 222, 0.7, P.BLUE, P.ORANGE_LIGHT), rect(420, 230, 96, 32, 8, fill=P.GREEN_DARK),
             rect(420, 224, 96, 10, 5, fill=P.GREEN))
@@ -384,9 +384,7 @@ def street_food():
     svg = S.canvas()
     S.sky(svg, P.NIGHT, P.BLUE_DARK)
     svg.add(S.skyline(230, P.NIGHT_DEEP, 6, P.ORANGE_LIGHT), rect(0, 300, 640, 60, fill=P.INK))
-    for x in (170, 470):
-        svg.add(line(x, 40, x, 70, P.INK_SOFT, 3), ellipse(x, 90, 26, 30, fill=P.RED), rect(x - 14, 60, 28, 8, 3, fill=P.ORANGE),
-                rect(x - 14, 114, 28, 8, 3, fill=P.ORANGE), circle(x, 90, 50, fill=P.ORANGE, opacity=0.15))
+    svg.add(S.lantern(170, 90, 1.1, True), S.lantern(470, 90, 1.1, True))
     svg.add(rect(130, 160, 380, 20, 8, fill=P.RED), rect(150, 180, 340, 120, 10, fill=P.WOOD),
             rect(150, 180, 340, 14, fill=P.WOOD_DARK), circle(220, 300, 22, fill=P.INK), circle(420, 300, 22, fill=P.INK))
     for i in range(6):
@@ -649,16 +647,20 @@ def convention():
 def fortune_temple():
     svg = S.canvas()
     S.sky(svg, P.ORANGE_PALE, P.PAPER)
-    svg.add(rect(0, 290, 640, 70, fill=P.SAND), rect(160, 70, 320, 30, 10, fill=P.RED),
-            path("M130 78 Q320 40 510 78 L500 64 Q320 26 140 64 Z", fill=P.INK), rect(200, 100, 26, 190, 6, fill=P.RED),
-            rect(414, 100, 26, 190, 6, fill=P.RED), rect(190, 130, 260, 18, 6, fill=P.RED_LIGHT))
-    for x in (260, 380):
-        svg.add(line(x, 148, x, 166, P.INK, 3), ellipse(x, 190, 22, 26, fill=P.RED), rect(x - 12, 162, 24, 6, 3, fill=P.ORANGE),
-                rect(x - 12, 212, 24, 6, 3, fill=P.ORANGE))
-    svg.add(rect(296, 236, 48, 54, 6, fill=P.WOOD_DARK), line(310, 236, 310, 200, P.WOOD, 3), line(320, 236, 320, 194, P.WOOD, 3),
-            line(330, 236, 330, 202, P.WOOD, 3),
-            path("M310 196 C306 186 314 180 310 170 M320 190 C316 180 324 172 320 162", stroke=P.INK_LIGHT, width=2.5, opacity=0.6))
-    svg.add(S.figure(560, 340, 0.6, face="smile"))
+    svg.add(S.tree(70, 300, 0.9), S.tree(590, 300, 0.8), rect(0, 296, 640, 64, fill=P.SAND),
+            rect(150, 276, 340, 24, 6, fill=P.GREY), rect(180, 150, 280, 130, fill=P.RED),
+            rect(280, 180, 80, 100, 6, fill=P.WOOD_DARK), line(320, 180, 320, 280, P.WOOD, 3),
+            rect(204, 180, 50, 50, 4, fill=P.ORANGE_LIGHT), rect(386, 180, 50, 50, 4, fill=P.ORANGE_LIGHT),
+            # two tiers of roof with the eaves turned up at the corners
+            path("M130 156 Q150 150 160 134 H480 Q490 150 510 156 Q470 164 320 164 Q170 164 130 156 Z", fill=P.INK),
+            rect(200, 104, 240, 34, 4, fill=P.RED),
+            path("M170 110 Q188 104 196 88 H444 Q452 104 470 110 Q440 118 320 118 Q200 118 170 110 Z", fill=P.INK),
+            poly(kit.star_points(320, 80, 10, 4), fill=P.ORANGE))
+    svg.add(S.lantern(160, 200, 0.7), S.lantern(480, 200, 0.7))
+    svg.add(path("M290 300 H350 L344 336 H296 Z", fill=P.WOOD_DARK), rect(284, 294, 72, 10, 5, fill=P.WOOD),
+            line(308, 294, 308, 266, P.ORANGE_LIGHT, 3), line(320, 294, 320, 260, P.ORANGE_LIGHT, 3), line(332, 294, 332, 268, P.ORANGE_LIGHT, 3),
+            path("M308 262 C302 250 314 244 308 232 M320 256 C314 244 326 236 320 224", stroke=P.INK_LIGHT, width=2.5, opacity=0.6))
+    svg.add(S.figure(540, 350, 0.6, face="smile"))
     return svg
 
 
@@ -695,7 +697,7 @@ def office_night():
     for x in (30, 240, 450):
         svg.add(circle(x + 80, 200, 70, fill=P.BLUE_LIGHT, opacity=0.1), S.desk(x, 250, 170, P.WOOD_DARK),
                 S.monitor(x + 35, 176, 100, 62, P.BLUE_LIGHT if x != 240 else P.NIGHT))
-    svg.add(S.bust(340, 186, 0.7, face="flat"))
+    svg.add(S.bust(340, 186, 0.7, face="flat", bottom=256))
     return svg
 
 
