@@ -4,6 +4,8 @@ motif on festival days. Weekday, month and festival names are the widgets' text.
 
 import datetime
 import math
+import os
+import re
 
 import kit
 from kit import circle, ellipse, line, path, poly, rect
@@ -29,32 +31,31 @@ DIGITS = {
          "C42 58 52 50 54 40",
 }
 
-# The calendar of the game's year, as the game's calendar keeps it: festivals by month and day,
-# public holidays as (first day, length) and the weekend days worked instead.
-FESTIVALS = {
-    "08-07": "立秋", "08-19": "七夕", "08-23": "处暑", "08-27": "中元节", "09-07": "白露", "09-10": "教师节",
-    "09-23": "秋分", "09-25": "中秋节", "10-01": "国庆节", "10-08": "寒露", "10-18": "重阳节", "10-23": "霜降",
-    "11-07": "立冬", "11-22": "小雪", "12-07": "大雪", "12-22": "冬至", "12-25": "圣诞节", "01-01": "元旦",
-    "01-05": "小寒", "01-15": "腊八节", "01-20": "大寒", "01-30": "小年", "02-04": "立春", "02-05": "除夕",
-    "02-06": "春节", "02-19": "雨水", "02-20": "元宵节", "03-06": "惊蛰", "03-08": "妇女节", "03-09": "龙抬头",
-    "03-21": "春分", "04-05": "清明", "04-20": "谷雨", "05-01": "劳动节", "05-04": "青年节", "05-06": "立夏",
-    "05-21": "小满", "06-01": "儿童节", "06-06": "芒种", "06-09": "端午节", "06-21": "夏至", "07-01": "建党节",
-    "07-07": "小暑", "07-23": "大暑", "08-01": "建军节",
-}
-HOLIDAYS = [((2026, 9, 25), 3), ((2026, 10, 1), 7), ((2027, 1, 1), 3), ((2027, 2, 15), 9), ((2027, 4, 4), 3),
-            ((2027, 5, 1), 5), ((2027, 6, 19), 3)]
-WORKED_WEEKENDS = {(2026, 9, 20), (2026, 10, 10), (2027, 1, 4), (2027, 2, 14), (2027, 2, 28), (2027, 5, 9)}
-GAME_START = datetime.date(2026, 8, 3)
+def read_calendar():
+    """Festivals, holidays, worked weekends and the first day, read from the game's calendar so
+    the pages and the calendar never disagree."""
+    path_ = os.path.join(os.path.dirname(kit.CONTENT), "src", "core", "CalendarManager.cpp")
+    with open(path_, encoding="utf-8") as f:
+        code = f.read()
+    festivals = dict(re.findall(r'\{"(\d\d-\d\d)", "([^"]+)"\}', code))
+    holidays = [(datetime.date(int(y), int(m), int(d)), int(n))
+                for y, m, d, n in re.findall(r"\{(\d{4}), (\d+), (\d+), (\d+)\}", code)]
+    worked = {datetime.date(int(y), int(m), int(d)) for y, m, d in re.findall(r'"(\d{4})-(\d\d)-(\d\d)"', code)}
+    y, m, d = re.search(r"GameStartDate\(\)\s*\{\s*return engine::DateTime::FromCivil\((\d+), (\d+), (\d+)\)", code).groups()
+    return festivals, holidays, worked, datetime.date(int(y), int(m), int(d))
+
+
+FESTIVALS, HOLIDAYS, WORKED_WEEKENDS, GAME_START = read_calendar()
 
 
 def game_date(month, day):
-    """The date of that month and day within the game's year (3 Aug 2026 to 2 Aug 2027)."""
-    for year in (2026, 2027):
+    """The date of that month and day within the game's year (a year from its first day)."""
+    for year in (GAME_START.year, GAME_START.year + 1):
         try:
             d = datetime.date(year, month, day)
         except ValueError:
             continue
-        if GAME_START <= d < GAME_START.replace(year=2027):
+        if GAME_START <= d < GAME_START.replace(year=GAME_START.year + 1):
             return d
     return None  # 29 February: not in the game's year
 
@@ -62,11 +63,10 @@ def game_date(month, day):
 def is_rest_day(d):
     if d is None:
         return False
-    for (y, m, dd), days in HOLIDAYS:
-        first = datetime.date(y, m, dd)
+    for first, days in HOLIDAYS:
         if first <= d < first + datetime.timedelta(days=days):
             return True
-    if (d.year, d.month, d.day) in WORKED_WEEKENDS:
+    if d in WORKED_WEEKENDS:
         return False
     return d.weekday() >= 5
 
