@@ -1,0 +1,193 @@
+// Whole days over the shipped table, with choices drawn at random and the screens answered
+// as the game's screens answer them: every day must end through a card that ends it (never
+// because a chain ran dry), every workday must reach the end of work, and no day may go round
+// in circles.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "RecordingScreen.h"
+#include "core/GameManager.h"
+#include "core/NPCManager.h"
+#include "core/StatManager.h"
+#include "core/TimeManager.h"
+#include "engine/DateTime.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/ResourceLookup.h"
+#include "engine/Scene.h"
+#include "engine/WallClock.h"
+#include "event/EventManager.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using game::EventPtr;
+
+class ShippedWorld {
+public:
+    explicit ShippedWorld(std::uint64_t seed) : _random(seed), _choices(seed)
+    {
+        scene.Load([](engine::Scene& s) {
+            auto& managers = s.CreateObject("GameManagers");
+            managers.AddComponent<game::GameManager>();
+            managers.AddComponent<game::EventManager>()->eventCsv = "tables/events.csv";
+            managers.AddComponent<game::NPCManager>();
+            s.CreateObject("GameUI").AddComponent<RecordingScreen>();
+        });
+        scene.Tick(1.0f / 60.0f);
+        engine::GameObject* managers = scene.Find("GameManagers");
+        game = managers->GetComponent<game::GameManager>();
+        events = managers->GetComponent<game::EventManager>();
+        time = managers->GetComponent<game::TimeManager>();
+        stats = managers->GetComponent<game::StatManager>();
+        npcs = managers->GetComponent<game::NPCManager>();
+        screen = scene.Find("GameUI")->GetComponent<RecordingScreen>();
+    }
+
+    struct Day {
+        int number = 0;
+        int weekday = 0;
+        std::vector<std::string> shown;
+        bool workEnded = false;
+        bool endedByCard = false;
+    };
+
+    // Plays until the day summary; false (with a note) when the game waits for nothing.
+    bool PlayDay(Day& day)
+    {
+        day.number = time->CurrentDay();
+        day.weekday = time->CurrentDayOfWeek();
+        std::string lastNext;
+        for (int step = 0; step < 400; ++step) {
+            const std::vector<std::string> calls = screen->Take();
+            bool shown = false;
+            for (const std::string& call : calls) {
+                if (call.starts_with("ShowEvent ")) {
+                    shown = true;
+                } else if (call.starts_with("Introduce ")) {
+                    npcs->MarkAsMet(call.substr(10));
+                    events->ResumeAfterNpcIntro();
+                } else if (call.starts_with("StartWorkSummary")) {
+                    day.workEnded = true;
+                    events->SetResultPanelOpen(false);
+                    events->TriggerOffWorkSettlement();
+                } else if (call == "ShowOffWorkSettlement") {
+                    day.workEnded = true;
+                    Settle();
+                } else if (call == "ShowSleepCheckPrompt") {
+                    screen->sleepConfirmed();
+                } else if (call == "ShowLowStatWarningBeforeEvent") {
+                    (Flip() ? screen->warningConfirmed : screen->warningCancelled)();
+                } else if (call.starts_with("ShowDaySummary")) {
+                    day.endedByCard = lastNext == "!DAY_END";
+                    return true;
+                } else if (call.starts_with("ShowGameOver")) {
+                    ADD_FAILURE() << "run ended on day " << day.number << ": " << call;
+                    return false;
+                }
+            }
+            if (!shown) {
+                if (calls.empty()) {
+                    ADD_FAILURE() << fmt::format("day {} stuck at {:02}:{:02} after {}", day.number,
+                                                 time->CurrentHour(), time->CurrentMinute(),
+                                                 day.shown.empty() ? "nothing" : day.shown.back());
+                    return false;
+                }
+                continue;
+            }
+            const EventPtr evt = screen->shownEvent;
+            day.shown.push_back(evt->eventId);
+            lastNext = Answer(evt);
+        }
+        ADD_FAILURE() << "day " << day.number << " never ended; last cards " << day.shown.back();
+        return false;
+    }
+
+    // Keeps the run alive: these days check the chains, not the balance.
+    void TopUp()
+    {
+        stats->ForceSetPower(std::max(stats->Power(), 60));
+        stats->ForceSetSpirit(std::max(stats->Spirit(), 60));
+        stats->ForceSetHealth(std::max(stats->Health(), 60));
+        stats->ForceSetMoney(std::max(stats->Money(), 3000));
+    }
+
+    engine::SeededRandom _random;
+    TempFolder folder;
+    engine::FixedWallClock clock{engine::DateTime::FromCivil(2026, 8, 3, 1, 0).Ticks()};
+    engine::PreferenceStore prefs{folder.Path() / "prefs.sqlite3", &clock};
+    engine::ResourceLookup lookup{RD_CONTENT_DIR};
+    engine::Scene scene{engine::Services{.random = &_random, .clock = &clock, .prefs = &prefs, .resources = &lookup}};
+    game::GameManager* game = nullptr;
+    game::EventManager* events = nullptr;
+    game::TimeManager* time = nullptr;
+    game::StatManager* stats = nullptr;
+    game::NPCManager* npcs = nullptr;
+    RecordingScreen* screen = nullptr;
+
+private:
+    bool Flip() { return std::uniform_int_distribution<int>(0, 1)(_choices) == 1; }
+
+    // The option taken, as the card and its result panel hand it on; the next id it named.
+    std::string Answer(const EventPtr& evt)
+    {
+        using game::EventTriggerType;
+        if (evt->triggerType == EventTriggerType::Fortune) {
+            events->DoFortune(*evt);
+            events->RequestNextEvent(evt->yesOption.nextEventId);
+            return evt->yesOption.nextEventId;
+        }
+        if (evt->triggerType == EventTriggerType::Auto) {
+            events->ProcessChoice(evt, true);
+            return evt->yesOption.nextEventId;
+        }
+        const bool yes = evt->noOption.resultText.empty() || Flip();
+        if (yes) {
+            game->OnChoiceYes(evt);
+        } else {
+            game->OnChoiceNo(evt);
+        }
+        return yes ? evt->yesOption.nextEventId : evt->noOption.nextEventId;
+    }
+
+    // The settlement's confirm: the day's pay, then the evening.
+    void Settle()
+    {
+        stats->Modify("Money", stats->DaySalary());
+        game->SetSettlementDoneToday(true);
+        events->ClearSettlementActive();
+        events->RequestNextEvent(time->CurrentHour() >= 22 ? "?SLEEP_CHECK" : "?DINNER");
+    }
+
+    std::mt19937_64 _choices;
+};
+
+TEST(ShippedDays, RandomChoicesNeverStrandADay)
+{
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        ShippedWorld world(seed);
+        world.game->StartNewGame();
+        // Forty days cross a pay day (the 2nd of September) and the studio's first big days.
+        for (int i = 0; i < 40; ++i) {
+            world.TopUp();
+            ShippedWorld::Day day;
+            if (!world.PlayDay(day)) break;
+            SCOPED_TRACE(fmt::format("day {}: {}", day.number, fmt::join(day.shown, " ")));
+            EXPECT_TRUE(day.endedByCard) << "the day ran out of cards";
+            const bool weekend = day.weekday == 6 || day.weekday == 0;
+            EXPECT_EQ(day.workEnded, !weekend);
+            EXPECT_LT(day.shown.size(), 60u);
+            world.game->StartNextDay();
+        }
+    }
+}
+
+}  // namespace
