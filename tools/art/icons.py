@@ -7,7 +7,8 @@ import kit
 from kit import circle, line, path, poly, rect, ellipse
 import palette as P
 
-W = 2.5
+INSET = 0.82  # the drawing sits inside the backing disc
+W = 2.5 / INSET  # so strokes come out at 2.5 px on the 48 px grid
 
 
 def s(d, c):
@@ -180,8 +181,8 @@ def sparkle(c):
 
 
 def arrow(c, up):
-    d = "M24 40 V10 M12 22 L24 10 L36 22" if up else "M24 8 V38 M12 26 L24 38 L36 26"
-    return [circle(24, 24, 20, fill=c, opacity=0.16), s(d, c)]
+    d = "M24 38 V11 M14 21 L24 11 L34 21" if up else "M24 10 V37 M14 27 L24 37 L34 27"
+    return [s(d, c)]
 
 
 # Each stat key: (drawing, colour). Aliases draw what the stat they stand for draws.
@@ -216,7 +217,10 @@ ALIASES = {"Mood": "Spirit", "Hunger": "Power", "WorkProgress": "WorkStatus"}
 
 
 def icon(items):
-    return kit.Svg(48, 48).add(items)
+    # A paper disc behind every line icon keeps ink strokes readable on the dark change panels
+    # as well as on white cards.
+    inner = kit.group(items, transform=f"translate({kit.num(24 * (1 - INSET))} {kit.num(24 * (1 - INSET))}) scale({INSET})")
+    return kit.Svg(48, 48).add(circle(24, 24, 24, fill=P.SURFACE), circle(24, 24, 22.5, fill=P.PAPER), inner)
 
 
 def clock_face():
