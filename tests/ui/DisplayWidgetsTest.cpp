@@ -1,0 +1,236 @@
+// The small display widgets: stat bars, the life stat block, the clock face and the
+// achievement card.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ui/AchievementItemUI.h"
+#include "ui/LifeStatDisplay.h"
+#include "ui/StatBarUI.h"
+#include "ui/TimeClockDisplay.h"
+
+namespace {
+
+using engine::widgets::Color;
+using engine::widgets::Image;
+using engine::widgets::Label;
+using engine::widgets::Panel;
+using engine::widgets::Picture;
+using engine::widgets::Slider;
+
+const Color LOW = game::LifeStatDisplay::LowValueColor;
+
+std::string Shown(const Label& l) { return l.activeSelf() ? l.text() : "-"; }
+
+TEST(StatBar, RangeValueTextAndColour)
+{
+    const struct {
+        const char* label;
+        int value;
+        std::optional<std::string> displayStr;
+        float min, max;
+        const char* text;
+        Color color;
+    } cases[] = {
+        {"绩效", -50, std::nullopt, -100, 500, "-50", Color::White()},
+        {"绩效", 10, std::nullopt, -100, 500, "10", Color::White()},
+        {"金钱", 19, std::string("19"), 0, 100, "19", LOW},
+        {"金钱", 20, std::string("20"), 0, 100, "20", Color::White()},
+        {"金钱", 1234567, std::string("1,234,567"), 0, 100, "1,234,567", Color::White()},
+        {"体力", 5, std::nullopt, 0, 100, "5", LOW},
+        {"工作质量", 5, std::nullopt, 0, 100, "5", Color::White()},
+        {"月薪", 0, std::string("0"), 0, 100, "0", Color::White()},
+    };
+    Panel bar("statBar0");
+    auto& label = bar.AddChild<Label>("statBar0Label");
+    auto& slider = bar.AddChild<Slider>("statBar0Slider");
+    auto& value = bar.AddChild<Label>("statBar0Value");
+    game::StatBarUI ui = game::StatBarUI::FromWidget(bar);
+    ASSERT_EQ(ui.labelText, &label);
+    ASSERT_EQ(ui.slider, &slider);
+    ASSERT_EQ(ui.valueText, &value);
+    for (const auto& c : cases) {
+        ui.SetValue(c.label, c.value, c.displayStr);
+        EXPECT_EQ(label.text(), c.label);
+        EXPECT_EQ(slider.minValue(), c.min) << c.label;
+        EXPECT_EQ(slider.maxValue(), c.max) << c.label;
+        EXPECT_EQ(slider.value(), std::clamp(static_cast<float>(c.value), c.min, c.max)) << c.label;
+        EXPECT_EQ(value.text(), c.text);
+        EXPECT_EQ(value.color(), c.color) << c.label << " " << c.value;
+    }
+}
+
+TEST(StatBar, ABarWithoutPartsIsSkipped)
+{
+    Panel bar("bare");
+    game::StatBarUI::FromWidget(bar).SetValue("体力", 10, std::nullopt);
+    SUCCEED();
+}
+
+// One group of the life stat block per stat, all parts present.
+struct LifeBlock {
+    struct Group {
+        Slider bar{"bar"};
+        Label oldText{"old"}, deltaText{"delta"}, buffText{"buff"}, newText{"new"};
+        Image arrow{"arrow"};
+        std::string Reads() const
+        {
+            std::string a = !arrow.activeSelf()               ? "-"
+                            : arrow.picture() == Picture("up")   ? "up"
+                            : arrow.picture() == Picture("down") ? "down"
+                                                                 : "none";
+            return Shown(oldText) + " " + Shown(deltaText) + " " + Shown(buffText) + " " + Shown(newText) + " " + a +
+                   " bar=" + std::to_string(static_cast<int>(bar.value())) + "/" +
+                   std::to_string(static_cast<int>(bar.maxValue()));
+        }
+    } hunger, mood, health;
+    game::LifeStatDisplay display;
+
+    LifeBlock()
+    {
+        auto wire = [](Group& g, Slider*& bar, Label*& o, Label*& d, Label*& b, Label*& n, Image*& i) {
+            bar = &g.bar;
+            o = &g.oldText;
+            d = &g.deltaText;
+            b = &g.buffText;
+            n = &g.newText;
+            i = &g.arrow;
+            for (Label* l : {o, d, b, n}) l->SetText("?");
+        };
+        wire(hunger, display.hungerBar, display.hungerOldText, display.hungerDeltaText, display.hungerBuffText,
+             display.hungerNewText, display.hungerDeltaIcon);
+        wire(mood, display.moodBar, display.moodOldText, display.moodDeltaText, display.moodBuffText,
+             display.moodNewText, display.moodDeltaIcon);
+        wire(health, display.healthBar, display.healthOldText, display.healthDeltaText, display.healthBuffText,
+             display.healthNewText, display.healthDeltaIcon);
+        display.iconUp = Picture("up");
+        display.iconDown = Picture("down");
+    }
+};
+
+TEST(LifeStatDisplay, ShowsEachChangeWithAndWithoutBuffs)
+{
+    const struct {
+        const char* stat;
+        int oldVal, newVal, base, effective;
+        const char* hunger;
+        const char* mood;
+        const char* health;
+    } cases[] = {
+        {"Power", 50, 30, -10, -20, "50 -10 (-10) 30 down bar=30/100", "? ? ? ? none bar=0/1", "? ? ? ? none bar=0/1"},
+        {"Hunger", 15, 25, 10, 10, "15 +10 - 25 up bar=25/100", "? ? ? ? none bar=0/1", "? ? ? ? none bar=0/1"},
+        {"Mood", 50, 55, 10, 5, "? ? ? ? none bar=0/1", "50 +10 (-5) 55 up bar=55/100", "? ? ? ? none bar=0/1"},
+        {"Health", 80, 80, 0, 0, "? ? ? ? none bar=0/1", "? ? ? ? none bar=0/1", "- - ? 80 - bar=80/100"},
+        {"Luck", 1, 5, 4, 4, "? ? ? ? none bar=0/1", "? ? ? ? none bar=0/1", "? ? ? ? none bar=0/1"},
+    };
+    for (const auto& c : cases) {
+        LifeBlock b;
+        b.display.UpdateStat(c.stat, c.oldVal, c.newVal, 100, c.base, c.effective);
+        EXPECT_EQ(b.hunger.Reads(), c.hunger) << c.stat;
+        EXPECT_EQ(b.mood.Reads(), c.mood) << c.stat;
+        EXPECT_EQ(b.health.Reads(), c.health) << c.stat;
+    }
+}
+
+TEST(LifeStatDisplay, ValuesBelowTwentyAreRedAndBuffPartsTakeTheBuffColour)
+{
+    LifeBlock b;
+    b.display.UpdateStat("Spirit", 25, 15, 100, -5, -10);
+    EXPECT_EQ(b.mood.oldText.color(), Color::White());
+    EXPECT_EQ(b.mood.newText.color(), LOW);
+    EXPECT_EQ(b.mood.buffText.color(), *Color::ParseHtml("#F5A623"));
+}
+
+TEST(LifeStatDisplay, ClearingHidesTextsAndArrowsButKeepsBars)
+{
+    LifeBlock b;
+    b.display.UpdateStat("Power", 50, 40, 100, -10, -10);
+    b.display.ClearDeltas();
+    EXPECT_EQ(b.hunger.Reads(), "- - - - - bar=40/100");
+    EXPECT_EQ(b.mood.Reads(), "- - - - - bar=0/1");
+}
+
+TEST(ClockFace, HandAngles)
+{
+    const struct {
+        float value, maximum, degrees;
+    } cases[] = {
+        {0, 12, 90}, {3, 12, 0}, {2, 12, 30}, {6, 12, 270}, {9, 12, 180}, {0, 60, 90}, {30, 60, 270}, {45, 60, 180},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(game::TimeClockDisplay::HandRotation(c.value, c.maximum), c.degrees) << c.value;
+    }
+}
+
+TEST(ClockFace, ShowsTimeHandsAndCost)
+{
+    Image hour("hourHand"), minute("minuteHand");
+    Label now("currentTimeText"), delta("deltaText");
+    game::TimeClockDisplay clock;
+    clock.hourHand = &hour;
+    clock.minuteHand = &minute;
+    clock.currentTimeText = &now;
+    clock.deltaText = &delta;
+
+    clock.UpdateDisplay(14, 30, 45);
+    EXPECT_EQ(now.text(), "14:30");
+    // Screen rotation turns clockwise; 2 o'clock is 30 degrees counter-clockwise from 3.
+    EXPECT_FLOAT_EQ(hour.rotation(), -30.0f);
+    EXPECT_FLOAT_EQ(minute.rotation(), -270.0f);
+    EXPECT_EQ(Shown(delta), "⏰ +45min");
+    EXPECT_EQ(delta.color(), clock.deltaColor);
+
+    clock.UpdateDisplay(12, 5, 0);
+    EXPECT_EQ(now.text(), "12:05");
+    EXPECT_FLOAT_EQ(hour.rotation(), -90.0f);
+    EXPECT_EQ(Shown(delta), "-");
+    clock.UpdateDisplay(0, 0, 0);
+    EXPECT_FLOAT_EQ(hour.rotation(), -90.0f);
+    EXPECT_EQ(now.text(), "00:00");
+}
+
+TEST(AchievementCard, LockedAndUnlocked)
+{
+    const struct {
+        bool unlocked;
+        int days;
+        const char* title;
+        const char* desc;
+        bool overlay, record;
+        Color tint;
+        const char* gain;
+        const char* survive;
+    } cases[] = {
+        {false, 12, "???", "未知成就", true, false, {0.2f, 0.2f, 0.2f, 1.0f}, "?", "?"},
+        {true, 0, "闪电侠", "来得快去得也快。", false, false, Color::White(), "?", "?"},
+        {true, 12, "闪电侠", "来得快去得也快。", false, true, Color::White(), "获得：2026-08-03 09:30", "存活12天"},
+    };
+    for (const auto& c : cases) {
+        Image icon("iconImage");
+        Label title("titleText"), desc("descText"), gain("gainTimeText"), survive("surviveDayText");
+        Panel overlay("lockedOverlay"), record("recordGroup");
+        gain.SetText("?");
+        survive.SetText("?");
+        game::AchievementItemUI card;
+        card.iconImage = &icon;
+        card.titleText = &title;
+        card.descText = &desc;
+        card.lockedOverlay = &overlay;
+        card.recordGroup = &record;
+        card.gainTimeText = &gain;
+        card.surviveDayText = &survive;
+        card.Setup("闪电侠", "来得快去得也快。", c.unlocked, Picture("ach"), "2026-08-03 09:30", c.days);
+        EXPECT_EQ(card.unlocked, c.unlocked);
+        EXPECT_EQ(title.text(), c.title);
+        EXPECT_EQ(desc.text(), c.desc);
+        EXPECT_EQ(overlay.activeSelf(), c.overlay);
+        EXPECT_EQ(record.activeSelf(), c.record);
+        EXPECT_EQ(icon.picture(), Picture("ach"));
+        EXPECT_EQ(icon.color(), c.tint);
+        EXPECT_EQ(gain.text(), c.gain);
+        EXPECT_EQ(survive.text(), c.survive);
+    }
+}
+
+}  // namespace
