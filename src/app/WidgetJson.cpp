@@ -53,6 +53,11 @@ nlohmann::json DescribeWidget(const Widget& w, const Viewport& view)
         out["text"] = l ? l->text() : "";
         out["plainText"] = l ? (l->richText() ? RichText::PlainText(l->text()) : l->text()) : "";
     }
+    if (const auto* l = dynamic_cast<const Label*>(&w)) {
+        out["font"] = {{"size", l->fontSize()},       {"minSize", l->minFontSize()}, {"bold", l->bold()},
+                       {"wrap", l->wrap()},           {"lineSpacing", l->lineSpacing()},
+                       {"rich", l->richText()},       {"drawn", l->enabled()}};
+    }
     if (const auto* s = dynamic_cast<const Slider*>(&w)) {
         out["value"] = s->value();
         out["min"] = s->minValue();

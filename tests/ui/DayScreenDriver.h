@@ -1,0 +1,106 @@
+#pragma once
+// The game on the shipped day screen, driven line by line with a fixture events table; reads
+// the named widgets and the saved game the way a tool or a content designer would.
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "render/GameProcess.h"
+#include "support/TempFolder.h"
+
+namespace test {
+
+class DayScreenDriver {
+public:
+    using json = nlohmann::json;
+
+    // `fixture` names a folder of test content ("day", "bad").
+    explicit DayScreenDriver(const std::string& fixture)
+        : _game({RD_GAME_EXE, "--drive", "--seed", "7", "--content", std::string(RD_UI_FIXTURE_CONTENT) + "/" + fixture,
+                 "--profile", _profile.Path().string()})
+    {
+    }
+
+    json Send(const json& request)
+    {
+        const auto line = _game.Ask(request.dump());
+        if (!line) {
+            ADD_FAILURE() << "no answer to " << request.dump();
+            return json::object();
+        }
+        return json::parse(*line);
+    }
+
+    json Read(const std::string& name) { return Send({{"cmd", "read"}, {"name", name}}); }
+    std::string Text(const std::string& name) { return Read(name).value("plainText", std::string("<none>")); }
+    std::string RichText(const std::string& name) { return Read(name).value("text", std::string("<none>")); }
+    bool Visible(const std::string& name) { return Read(name).value("visible", false); }
+    bool Interactable(const std::string& name) { return Read(name).value("interactable", false); }
+    std::size_t Children(const std::string& name) { return Read(name).value("childCount", std::size_t{0}); }
+
+    // A tap through the real hit test; false when it clicked nothing (hidden, covered, disabled).
+    bool Tap(const std::string& name)
+    {
+        return Clicked(Send({{"cmd", "tap"}, {"name", name}})) == name;
+    }
+    // The button a key clicked, or empty.
+    std::string Key(const std::string& key) { return Clicked(Send({{"cmd", "key"}, {"key", key}})); }
+    void Frames(int n) { Send({{"cmd", "frames"}, {"n", n}}); }
+
+    json Screenshot(const std::string& file, int width, int height)
+    {
+        return Send({{"cmd", "screenshot"}, {"path", (_profile / file).string()}, {"width", width}, {"height", height}});
+    }
+    json Tree() { return Send({{"cmd", "tree"}}); }
+
+    // The saved game's text as the store holds it; empty when there is none.
+    std::string SavedGame() const
+    {
+        sqlite3* db = nullptr;
+        std::string value;
+        const std::string path = (_profile / "prefs.sqlite3").string();
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'game_save'", -1, &st, nullptr) ==
+                SQLITE_OK) {
+                if (sqlite3_step(st) == SQLITE_ROW) {
+                    if (const unsigned char* t = sqlite3_column_text(st, 0)) value = reinterpret_cast<const char*>(t);
+                }
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+
+    // Ends the session and returns everything it logged.
+    std::string FinishAndReadLog()
+    {
+        const Finished f = _game.Finish();
+        EXPECT_EQ(f.exitCode, 0) << f.err;
+        std::ifstream in(_profile / "rookie-designer.log");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    const TempFolder& profile() const { return _profile; }
+
+private:
+    static std::string Clicked(const json& answer)
+    {
+        const auto it = answer.find("clicked");
+        return it != answer.end() && it->is_string() ? it->get<std::string>() : std::string();
+    }
+
+    TempFolder _profile{"rd-day"};
+    GameProcess _game;
+};
+
+}  // namespace test
