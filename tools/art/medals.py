@@ -41,7 +41,10 @@ def hexagon(rim, face):
 
 
 def heart_medal(rim, face):
-    return ribbon(P.RED_LIGHT, P.RED) + [path(kit.heart(CX, CY + 4, 92), fill=rim), path(kit.heart(CX, CY + 4, 78), fill=face)]
+    """A round medal whose rim is set with small hearts."""
+    hearts = [path(kit.heart(CX + 87 * math.cos(math.radians(a)), CY + 87 * math.sin(math.radians(a)), 6), fill=P.SURFACE)
+              for a in range(0, 360, 30)]
+    return ribbon(P.RED_LIGHT, P.RED) + [circle(CX, CY, 96, fill=rim), *hearts, circle(CX, CY, 80, fill=face)]
 
 
 def rosette(rim, face):
@@ -185,25 +188,96 @@ def lonely_dog():
             path("M100 182 Q128 194 156 182", stroke=P.RED, width=5), path(kit.heart(CX, 196, 9), fill=P.ORANGE)]
 
 
-def malatang_bowl():
-    """Two spoons in one bowl of the same spicy soup she always orders."""
-    return [ellipse(CX, 140, 58, 14, fill=P.RED), circle(108, 138, 7, fill=P.GREEN), circle(140, 136, 6, fill=P.ORANGE_LIGHT),
-            rect(118, 132, 14, 8, 3, fill=P.SURFACE),
-            path("M68 140 H188 C186 176 160 198 128 198 C96 198 70 176 68 140 Z", fill=P.SURFACE),
-            line(96, 100, 112, 140, P.INK_SOFT, 6), line(164, 100, 146, 140, P.INK_SOFT, 6),
-            path(kit.heart(CX, 172, 12), fill=P.RED_LIGHT)]
+def hotpot_and_stamps():
+    """Two bowls of the same spicy soup side by side, and the shop's stamp card, full."""
+    items = [kit.rotate(-8, 128, 110, [rect(86, 90, 84, 40, 6, fill=P.SURFACE, stroke=P.RED_LIGHT, width=3)] +
+                        [circle(98 + (i % 5) * 15, 102 + (i // 5) * 16, 5, fill=P.RED) for i in range(10)])]
+    for x in (94, 162):
+        items += [ellipse(x, 156, 30, 8, fill=P.RED), circle(x - 10, 154, 4, fill=P.GREEN), circle(x + 8, 153, 4, fill=P.ORANGE_LIGHT),
+                  path(f"M{x - 32} 156 H{x + 32} C{x + 30} 178 {x + 18} 190 {x} 190 C{x - 18} 190 {x - 30} 178 {x - 32} 156 Z",
+                       fill=P.SURFACE),
+                  path(f"M{x - 6} 146 C{x - 10} 138 {x - 2} 132 {x - 6} 124", stroke=P.INK_LIGHT, width=2.5, opacity=0.6)]
+    return items
 
 
-def shared_manuscript():
-    """Her leather notebook, open, a pressed flower between the pages."""
+def dedication_page():
+    """Her leather notebook, open at the page she wrote for you."""
     return [path("M68 110 C90 100 112 104 128 114 C144 104 166 100 188 110 V188 C166 178 144 180 128 190 "
-                 "C112 180 90 178 68 188 Z", fill=P.WOOD),
+                 "C112 180 90 178 68 188 Z", fill=P.WOOD_DARK),
             path("M76 114 C94 106 112 110 126 118 V182 C112 174 94 172 76 180 Z", fill=P.PAPER),
             path("M130 118 C144 110 162 106 180 114 V180 C162 172 144 174 130 182 Z", fill=P.PAPER),
-            *[line(86, 130 + i * 12, 118, 132 + i * 12, P.INK_LIGHT, 3) for i in range(4)],
-            path("M150 170 V140", stroke=P.GREEN_DARK, width=3),
-            *[circle(150 + dx, 136 + dy, 5, fill=P.RED_LIGHT) for dx, dy in ((0, -6), (6, 0), (0, 6), (-6, 0))],
-            circle(150, 136, 3.5, fill=P.ORANGE)]
+            *[line(86, 132 + i * 12, 116, 134 + i * 12, P.INK_LIGHT, 3) for i in range(4)],
+            path("M142 134 C150 128 162 128 168 132", stroke=P.INK_SOFT, width=3),
+            path(kit.heart(155, 154, 9), fill=P.RED), rect(124, 186, 8, 22, 2, fill=P.RED)]
+
+
+def flower_basket():
+    """A basket of flowers with a card; the signature is a single beauty mark."""
+    flowers = [circle(x, y, 11, fill=c) for x, y, c in
+               ((98, 122, P.RED_LIGHT), (122, 110, P.ORANGE_LIGHT), (146, 116, P.LAVENDER), (166, 128, P.RED_LIGHT),
+                (112, 132, P.SURFACE), (138, 132, P.ORANGE))]
+    return [path("M92 140 C92 108 164 108 164 140", stroke=P.WOOD_DARK, width=5),
+            ellipse(110, 136, 10, 5, fill=P.GREEN), ellipse(150, 138, 10, 5, fill=P.GREEN), *flowers,
+            path("M80 140 H176 L166 190 H90 Z", fill=P.WOOD), line(86, 156, 170, 156, P.WOOD_DARK, 3),
+            line(88, 172, 168, 172, P.WOOD_DARK, 3),
+            kit.rotate(10, 170, 170, [rect(150, 156, 44, 30, 4, fill=P.SURFACE),
+                                      path("M156 166 Q164 162 172 166 T188 166", stroke=P.INK_LIGHT, width=2),
+                                      circle(184, 178, 2.5, fill=P.INK)])]
+
+
+def candy_jar():
+    """A jar of wrapped fruit sweets; the orange one is split in two."""
+    sweets = []
+    for i, (x, y, c) in enumerate(((104, 172, P.RED), (128, 176, P.GREEN), (152, 170, P.LAVENDER), (114, 154, P.ORANGE_LIGHT),
+                                   (142, 152, P.RED_LIGHT), (128, 136, P.GREEN_LIGHT))):
+        sweets += [ellipse(x, y, 10, 7, fill=c), poly([(x - 10, y), (x - 17, y - 6), (x - 17, y + 6)], fill=c),
+                   poly([(x + 10, y), (x + 17, y - 6), (x + 17, y + 6)], fill=c)]
+    return [rect(92, 104, 72, 12, 5, fill=P.WOOD), rect(86, 114, 84, 82, 18, fill=P.BLUE_PALE, opacity=0.85), *sweets,
+            rect(96, 122, 8, 60, 4, fill=P.SURFACE, opacity=0.7),
+            path("M170 178 A12 12 0 0 0 170 202 Z", fill=P.ORANGE), path("M180 180 A12 12 0 0 1 180 204 Z", fill=P.ORANGE),
+            circle(168, 190, 3, fill=P.ORANGE_PALE), circle(182, 192, 3, fill=P.ORANGE_PALE)]
+
+
+def night_shift_bench():
+    """Warm milk and a clinic coat left on a bench, under a night window."""
+    return [rect(90, 90, 76, 50, 6, fill=P.NIGHT), line(128, 90, 128, 140, P.SURFACE, 4), line(90, 115, 166, 115, P.SURFACE, 4),
+            circle(150, 102, 6, fill=P.ORANGE_PALE),
+            rect(76, 170, 104, 10, 4, fill=P.WOOD), rect(84, 180, 8, 20, 3, fill=P.WOOD_DARK), rect(164, 180, 8, 20, 3, fill=P.WOOD_DARK),
+            path("M86 170 C86 150 96 144 110 144 L120 170 Z", fill=P.SURFACE), path("M96 170 L104 150", stroke=P.TEAL, width=3),
+            rect(136, 140, 26, 30, 3, fill=P.SURFACE), poly([(136, 140), (149, 128), (162, 140)], fill=P.BLUE_LIGHT),
+            rect(140, 150, 18, 10, 2, fill=P.BLUE),
+            path("M146 124 C142 116 150 112 146 104", stroke=P.INK_LIGHT, width=2.5, opacity=0.6)]
+
+
+def blind_box_bears():
+    """A tired little bear with dark rings round its eyes, holding a smaller one, in an open box."""
+    def bear(cx, cy, r, colour, rings):
+        items = [circle(cx - r * 0.75, cy - r * 0.8, r * 0.38, fill=colour), circle(cx + r * 0.75, cy - r * 0.8, r * 0.38, fill=colour),
+                 circle(cx, cy, r, fill=colour), ellipse(cx, cy + r * 0.35, r * 0.42, r * 0.3, fill=P.ORANGE_PALE),
+                 circle(cx, cy + r * 0.25, r * 0.12, fill=P.INK)]
+        for ex in (-0.38, 0.38):
+            if rings:
+                items.append(circle(cx + ex * r, cy - r * 0.12, r * 0.22, fill=P.INK_SOFT))
+            items.append(circle(cx + ex * r, cy - r * 0.12, r * 0.1, fill=P.INK))
+        return items
+    return [path("M80 170 L96 146 H160 L176 170 Z", fill=P.ORANGE_LIGHT),
+            *bear(128, 122, 30, P.WOOD, True), rect(100, 146, 56, 30, 14, fill=P.WOOD),
+            *bear(128, 158, 13, P.WOOD_DARK, False),
+            circle(108, 166, 8, fill=P.WOOD), circle(148, 166, 8, fill=P.WOOD),
+            rect(80, 170, 96, 36, 6, fill=P.ORANGE), poly(kit.star_points(128, 188, 11, 5), fill=P.SURFACE)]
+
+
+def yogurt_bottle_flowers():
+    """A washed yogurt bottle with two small flowers picked by the road."""
+    return [path("M136 172 C134 140 140 120 150 104", stroke=P.GREEN_DARK, width=3),
+            path("M122 172 C122 146 114 128 104 114", stroke=P.GREEN_DARK, width=3),
+            *[circle(150 + dx, 100 + dy, 6, fill=P.SURFACE) for dx, dy in ((0, -7), (7, 0), (0, 7), (-7, 0))],
+            circle(150, 100, 4, fill=P.ORANGE),
+            *[circle(104 + dx, 110 + dy, 5, fill=P.LAVENDER) for dx, dy in ((0, -6), (6, 0), (0, 6), (-6, 0))],
+            circle(104, 110, 3.5, fill=P.ORANGE_LIGHT),
+            ellipse(112, 150, 8, 4, fill=P.GREEN), ellipse(144, 146, 8, 4, fill=P.GREEN),
+            path("M110 160 H146 V168 C156 176 156 200 150 204 H106 C100 200 100 176 110 168 Z", fill=P.SURFACE, opacity=0.9),
+            rect(106, 178, 44, 14, 3, fill=P.BLUE_LIGHT), rect(112, 156, 32, 8, 3, fill=P.BLUE)]
 
 
 def question_star():
@@ -222,6 +296,10 @@ def fired(kind, count):
 
 def quit_(stage):
     return draw(hexagon(P.BLUE, P.BLUE_PALE), growth(stage))
+
+
+def love(motif):
+    return draw(heart_medal(P.RED_LIGHT, P.RED_PALE), motif)
 
 
 def salary(rim, face, stars):
@@ -262,8 +340,13 @@ ENDINGS = {
     "Other_OC50": lambda: draw(rosette(P.GREEN, P.SURFACE), star_count(5)),
     "Other_OC50p": lambda: draw(rosette(P.GREEN, P.SURFACE), star_count(5, True)),
     "LoveDefault": lambda: draw(heart_medal(P.GREY, P.SURFACE), lonely_dog()),
-    "Love_Malatang": lambda: draw(heart_medal(P.RED_LIGHT, P.RED_PALE), malatang_bowl()),
-    "Love_Manuscript": lambda: draw(heart_medal(P.RED_LIGHT, P.RED_PALE), shared_manuscript()),
+    "Love_Malatang": lambda: love(hotpot_and_stamps()),
+    "Love_Manuscript": lambda: love(dedication_page()),
+    "Love_Cosplay": lambda: love(flower_basket()),
+    "Love_CandyJar": lambda: love(candy_jar()),
+    "Love_NightShift": lambda: love(night_shift_bench()),
+    "Love_BlindBox": lambda: love(blind_box_bears()),
+    "Love_Wildflower": lambda: love(yogurt_bottle_flowers()),
     "Achive_default": lambda: draw(round_medal(P.GREY, P.SAND, (P.INK_LIGHT, P.INK_SOFT)), question_star()),
 }
 for i, days in enumerate(QUIT_DAYS):
