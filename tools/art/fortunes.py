@@ -11,12 +11,15 @@ def base(top, bottom):
     svg = S.canvas()
     S.sky(svg, top, bottom)
     svg.add(rect(0, 286, 640, 74, fill=P.WOOD_DARK), rect(0, 280, 640, 14, 4, fill=P.WOOD))
-    # The stick cup, one stick jumping out of it.
-    svg.add(kit.rotate(14, 110, 200, [rect(104, 150, 12, 110, 5, fill=P.ORANGE_LIGHT), rect(104, 150, 12, 16, 5, fill=P.RED)]),
-            rect(84, 176, 12, 100, 5, fill=P.ORANGE_LIGHT), rect(100, 170, 12, 100, 5, fill=P.ORANGE_LIGHT),
-            rect(116, 180, 12, 100, 5, fill=P.ORANGE_LIGHT),
-            path("M66 204 H146 L138 284 H74 Z", fill=P.RED), rect(62, 198, 88, 14, 6, fill=P.RED_LIGHT),
-            rect(82, 236, 48, 22, 6, fill=P.ORANGE))
+    # The bamboo stick cup, sticks fanned out, one jumping free.
+    for i, tilt in enumerate((-16, -9, -3, 3, 9, 15)):
+        svg.add(kit.rotate(tilt, 120, 270, [rect(115, 126 + (i % 2) * 8, 10, 150, 4, fill=P.ORANGE_LIGHT),
+                                            rect(115, 146 + (i % 2) * 8, 10, 5, 1, fill=P.RED)]))
+    svg.add(kit.rotate(28, 196, 120, [rect(190, 70, 11, 120, 4, fill=P.ORANGE_LIGHT), rect(190, 70, 11, 14, 4, fill=P.RED)]),
+            path("M170 92 Q160 100 164 112 M184 80 Q172 84 172 96", stroke=P.INK_LIGHT, width=3, opacity=0.6),
+            rect(78, 176, 84, 108, 14, fill=P.WOOD), rect(78, 176, 16, 108, 8, fill=P.ORANGE_LIGHT, opacity=0.35),
+            rect(74, 168, 92, 16, 8, fill=P.WOOD_DARK), rect(76, 220, 88, 8, 4, fill=P.WOOD_DARK),
+            rect(76, 256, 88, 8, 4, fill=P.WOOD_DARK), rect(104, 232, 32, 20, 4, fill=P.RED))
     return svg
 
 
