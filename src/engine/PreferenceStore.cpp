@@ -9,11 +9,13 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/WallClock.h"
+#include "engine/WriteAheadLog.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view MEMORY_ONLY = "preferences are kept in memory for this session";
+constexpr const char* CREATE_TABLE = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
 
 // Resets and unbinds a cached statement when a call is done with it, so no statement keeps
 // a read open or a binding to memory that is gone.
@@ -59,7 +61,7 @@ bool Taken(const std::filesystem::path& p)
     return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
 }
 
-// Renames the store file, and the journal files that belong to it, to
+// Renames the store file (when there is one), and the journal files that belong to it, to
 // "<name>.damaged-<UTC yyyyMMdd-HHmmss>[-n]"; nothing there is ever replaced.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, WallClock& clock)
 {
@@ -67,9 +69,12 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     for (int n = 1; n <= 100; ++n) {
         std::filesystem::path aside = path;
         aside += ".damaged-" + stamp + (n > 1 ? fmt::format("-{}", n) : "");
-        if (Taken(aside)) continue;
+        std::filesystem::path asideLog = aside;
+        asideLog += "-wal";
+        if (Taken(aside) || Taken(asideLog)) continue;
         std::error_code ec;
-        std::filesystem::rename(path, aside, ec);
+        // A log may stand without its store file.
+        if (Taken(path)) std::filesystem::rename(path, aside, ec);
         if (ec) return std::nullopt;
         // A stale write-ahead log left at the old name would be replayed into the new store.
         for (const char* suffix : {"-wal", "-journal", "-shm"}) {
@@ -84,6 +89,27 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     return std::nullopt;
 }
 
+// Page 1 of a fresh store of that page size, for a rebuilt file whose own page 1 is lost.
+std::string FreshFirstPage(std::uint32_t pageSize)
+{
+    sqlite3* db = nullptr;
+    std::string page;
+    if (sqlite3_open(":memory:", &db) == SQLITE_OK &&
+        sqlite3_exec(db,
+                     fmt::format("PRAGMA page_size = {}; {}; PRAGMA user_version = {}", pageSize, CREATE_TABLE,
+                                 PreferenceStore::SCHEMA_VERSION)
+                         .c_str(),
+                     nullptr, nullptr, nullptr) == SQLITE_OK) {
+        sqlite3_int64 size = 0;
+        if (unsigned char* bytes = sqlite3_serialize(db, "main", &size, 0)) {
+            if (size >= pageSize) page.assign(reinterpret_cast<const char*>(bytes), pageSize);
+            sqlite3_free(bytes);
+        }
+    }
+    sqlite3_close(db);
+    return page;
+}
+
 }  // namespace
 
 void PreferenceStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -92,15 +118,32 @@ void PreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statement) con
 PreferenceStore::PreferenceStore(const std::filesystem::path& path, WallClock* clock)
 {
     const std::string file = path.string();
+    SystemWallClock systemClock;
+    WallClock& dating = clock != nullptr ? *clock : systemClock;
     std::string problem;
+    if (const WriteAheadLog log(path); !log.problem().empty()) {
+        if (const auto aside = MoveAside(path, dating)) {
+            Log::Error("PreferenceStore: {}: {}, which SQLite would discard; moved both to {}", file, log.problem(),
+                       aside->string());
+            if (Open(file, problem)) {
+                _path = path;
+                Recover(*aside);
+                return;
+            }
+            Log::Error("PreferenceStore: cannot create {} ({}); {}", file, problem, MEMORY_ONLY);
+        } else {
+            Log::Error("PreferenceStore: {}: {}, and they cannot be moved aside; {}", file, log.problem(), MEMORY_ONLY);
+        }
+        if (!Open(":memory:", problem)) Log::Error("PreferenceStore: no in-memory store either ({})", problem);
+        return;
+    }
     if (Open(file, problem)) {
         _path = path;
         return;
     }
-    SystemWallClock systemClock;
     if (!Taken(path)) {
         Log::Error("PreferenceStore: cannot create {} ({}); {}", file, problem, MEMORY_ONLY);
-    } else if (const auto aside = MoveAside(path, clock != nullptr ? *clock : systemClock)) {
+    } else if (const auto aside = MoveAside(path, dating)) {
         Log::Error("PreferenceStore: {} is unusable ({}); moved it to {} and starting empty", file, problem,
                    aside->string());
         if (Open(file, problem)) {
@@ -115,6 +158,62 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& path, WallClock* c
 }
 
 PreferenceStore::~PreferenceStore() { Flush(); }
+
+void PreferenceStore::Recover(const std::filesystem::path& aside)
+{
+    // The store file is folded up to date at every flush, so it is read first; the log adds
+    // what the file lacks (all of it when the file is empty).
+    const WriteAheadLog log(aside);
+    const std::string firstPage = FreshFirstPage(log.pageSize());
+    std::filesystem::path rebuilt = aside;
+    rebuilt += ".rebuilt";
+    int recovered = 0;
+    std::string problems;
+    for (const bool withLog : {false, true}) {
+        if (!log.Rebuild(rebuilt, firstPage, withLog)) continue;
+        const std::string why = CopyRecords(rebuilt, recovered);
+        if (!why.empty()) problems += (problems.empty() ? "" : "; ") + why;
+    }
+    std::error_code ec;
+    std::filesystem::remove(rebuilt, ec);
+    Flush();
+    if (problems.empty() && recovered > 0) {
+        Log::Warning("PreferenceStore: recovered {} records from {}", recovered, aside.string());
+    } else {
+        Log::Error("PreferenceStore: recovered {} records from {}; the rest do not read ({})", recovered,
+                   aside.string(), problems.empty() ? "nothing was left" : problems);
+    }
+}
+
+std::string PreferenceStore::CopyRecords(const std::filesystem::path& file, int& copied)
+{
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, CloseDatabase> copy(raw);
+    sqlite3_stmt* rows = nullptr;
+    if (rc != SQLITE_OK || sqlite3_prepare_v2(raw, "SELECT key, value FROM prefs", -1, &rows, nullptr) != SQLITE_OK) {
+        return raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    }
+    const Statement owned(rows);
+    const auto textOf = [rows](int column) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(rows, column));
+        return std::string_view(t != nullptr ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(rows, column)));
+    };
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
+        const std::string_view key = textOf(0);
+        if (HasKey(key)) continue;  // an earlier, newer source had it
+        if (sqlite3_column_type(rows, 1) == SQLITE_INTEGER) {
+            const sqlite3_int64 v = sqlite3_column_int64(rows, 1);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) continue;
+            SetInt(key, static_cast<int>(v));
+        } else {
+            SetString(key, textOf(1));
+        }
+        ++copied;
+    }
+    return step == SQLITE_DONE ? std::string() : std::string(sqlite3_errmsg(raw));
+}
 
 bool PreferenceStore::Open(const std::string& location, std::string& problem)
 {
@@ -165,7 +264,7 @@ bool PreferenceStore::CheckSchema(std::string& problem)
             problem = "holds tables of some other program";
             return false;
         }
-        return Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID", problem) &&
+        return Exec(CREATE_TABLE, problem) &&
                Exec(fmt::format("PRAGMA user_version = {}", SCHEMA_VERSION).c_str(), problem);
     }
     if (*version != std::to_string(SCHEMA_VERSION)) {
@@ -287,6 +386,9 @@ bool PreferenceStore::Flush()
     const StatementUse commit(_commit.get());
     if (sqlite3_step(commit.get()) == SQLITE_DONE) {
         _inTransaction = false;
+        // Folded into the store file at once, so a log that is later emptied or damaged holds
+        // nothing the file lacks. A reader in the way only delays it to the next flush.
+        if (!_path.empty()) sqlite3_wal_checkpoint_v2(_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         return true;
     }
     Log::Error("PreferenceStore: cannot commit {} ({})", _path.empty() ? "the in-memory store" : _path.string(),

@@ -54,6 +54,10 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
     bool Open(const std::string& location, std::string& problem);
+    // Copies the records that still read from a moved-aside store file and its log.
+    void Recover(const std::filesystem::path& aside);
+    // Copies the records of a store file that this store lacks; the reason when some do not read.
+    std::string CopyRecords(const std::filesystem::path& file, int& copied);
     bool CheckSchema(std::string& problem);
     bool Exec(const char* sql, std::string& problem);
     std::optional<std::string> QueryText(const char* sql, std::string& problem);

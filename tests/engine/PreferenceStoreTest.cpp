@@ -287,3 +287,116 @@ TEST_F(PreferenceStoreFile, FallsBackToMemoryWhenNoFileCanBeUsed)
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(store.GetString("game_save"), "{}");
 }
+
+namespace {
+
+// A store written by a process that was killed after each flush, so its log stays behind.
+void WriteAndKill(const std::filesystem::path& path, const std::vector<std::pair<std::string, std::string>>& commits,
+                  bool foldIntoFile)
+{
+    std::optional<PreferenceStore> killed;
+    ASSERT_TRUE(RunInChildThenKill([&] {
+        killed.emplace(path);
+        for (const auto& [key, value] : commits) {
+            killed->SetString(key, value);
+            if (!killed->Flush()) _exit(1);
+        }
+        if (!foldIntoFile) return;
+        killed.reset();  // a clean close folds the log into the file
+        killed.emplace(path);
+    }));
+}
+
+}  // namespace
+
+// A log SQLite would throw away is moved aside with its store file and read back by hand.
+TEST_F(PreferenceStoreFile, LogThatSqliteWouldDiscardIsKeptAsideAndItsRecordsRecovered)
+{
+    const std::string wal = path.string() + "-wal";
+    // Spans pages, so the log's last commit has several frames.
+    const std::string slot = "{\"note\":\"" + std::string(20000, 'x') + "\"}";
+    constexpr std::size_t FRAME = 24 + 4096;
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const char* reason;
+        std::vector<std::pair<std::string, std::string>> kept;
+        std::vector<std::string> lost;
+    } const cases[] = {
+        {"empty store file beside a full log", [&] { WriteBytes(path, ""); }, "the store file is empty beside",
+         {{"game_save", "{\"CurrentDay\":3}"}, {"game_save_slot_1", slot}}, {}},
+        // The last commit only changed the records' page: the file's first page is made anew.
+        {"empty store file, log without the first page",
+         [&] {
+             WriteAndKill(path, {{"game_save", "{\"CurrentDay\":4}"}}, false);
+             WriteBytes(path, "");
+         },
+         "the store file is empty beside", {{"game_save", "{\"CurrentDay\":4}"}, {"game_save_slot_1", slot}}, {}},
+        {"missing store file", [&] { std::filesystem::remove(path); }, "the store file is missing beside",
+         {{"game_save", "{\"CurrentDay\":3}"}, {"game_save_slot_1", slot}}, {}},
+        {"zeroed log header",
+         [&] {
+             std::string bytes = ReadBytes(wal);
+             bytes.replace(0, 32, std::string(32, '\0'));
+             WriteBytes(wal, bytes);
+         },
+         "damaged header", {{"game_save", "{\"CurrentDay\":3}"}, {"game_save_slot_1", slot}}, {}},
+        {"garbled frame",
+         [&] {
+             std::string bytes = ReadBytes(wal);
+             ASSERT_GE(bytes.size(), 32 + 3 * FRAME);
+             bytes.replace(32 + FRAME + 24 + 100, 64, std::string(64, '\x5A'));
+             WriteBytes(wal, bytes);
+         },
+         "damaged at frame 1", {{"game_save", "{\"CurrentDay\":3}"}, {"game_save_slot_1", slot}}, {}},
+    };
+    engine::FixedWallClock clock(engine::DateTime::FromCivil(2026, 8, 3, 10, 15, 0).Ticks());
+    const std::filesystem::path aside = path.string() + ".damaged-20260803-101500";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(entry);
+        WriteAndKill(path, {{"game_save", "{\"CurrentDay\":3}"}, {"game_save_slot_1", slot}}, false);
+        std::filesystem::remove(path.string() + "-shm");
+        c.damage();
+        const std::string original = ReadBytes(path);
+        const std::string originalWal = ReadBytes(wal);
+
+        LogCapture log;
+        {
+            const PreferenceStore store(path, &clock);
+            EXPECT_EQ(store.Path(), path);
+            for (const auto& [key, value] : c.kept) EXPECT_TRUE(store.GetString(key) == value) << key;
+            for (const auto& key : c.lost) EXPECT_FALSE(store.HasKey(key)) << key;
+        }
+        ASSERT_GE(log.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.ContainsPart(c.reason)) << log.Lines()[0].text;
+        EXPECT_TRUE(log.ContainsPart("moved both to " + aside.string())) << log.Lines()[0].text;
+        EXPECT_TRUE(log.ContainsPart(fmt::format("recovered {} records", c.kept.size())));
+        EXPECT_TRUE(ReadBytes(aside) == original) << "the moved-aside file changed";
+        EXPECT_TRUE(ReadBytes(aside.string() + "-wal") == originalWal) << "its log changed or was lost";
+        EXPECT_FALSE(std::filesystem::exists(aside.string() + ".rebuilt"));
+    }
+}
+
+TEST_F(PreferenceStoreFile, EveryFlushReachesTheStoreFileSoALostLogLosesNothing)
+{
+    const std::string big(20000, 'y');  // spans pages, so the file's first page changes too
+    WriteAndKill(path, {{"game_save", big}, {"ach_records", "[]"}}, false);
+    WriteBytes(path.string() + "-wal", "");
+    LogCapture log;
+    const PreferenceStore store(path);
+    EXPECT_TRUE(store.GetString("game_save") == big);
+    EXPECT_EQ(store.GetString("ach_records"), "[]");
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PreferenceStoreFile, AnUnfinishedLastWriteIsNoLoss)
+{
+    WriteAndKill(path, {{"game_save", "{\"CurrentDay\":3}"}}, false);
+    const std::string wal = path.string() + "-wal";
+    // A torn frame at the end: the next write had begun when the process died.
+    WriteBytes(wal, ReadBytes(wal) + std::string(1000, '\x11'));
+    LogCapture log;
+    EXPECT_EQ(PreferenceStore(path).GetString("game_save"), "{\"CurrentDay\":3}");
+    EXPECT_TRUE(log.Lines().empty());
+}
