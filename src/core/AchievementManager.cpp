@@ -45,8 +45,8 @@ void AchievementManager::Load()
         rest.remove_prefix(comma + 1);
     }
 
-    if (auto runs = ReadStoredRecord<RunList>(prefs->GetString(RUNS_KEY))) _runHistory = std::move(runs->runs);
-    if (auto records = ReadStoredRecord<RecordList>(prefs->GetString(RECORDS_KEY)))
+    if (auto runs = ReadStoredRecord<RunList>(*prefs, RUNS_KEY)) _runHistory = std::move(runs->runs);
+    if (auto records = ReadStoredRecord<RecordList>(*prefs, RECORDS_KEY))
         _achievementRecords = std::move(records->records);
 }
 

@@ -37,9 +37,7 @@ std::optional<SaveData> SaveManager::Load() const
 {
     engine::PreferenceStore* prefs = Store();
     if (!prefs) return std::nullopt;
-    auto data = ReadStoredRecord<SaveData>(prefs->GetString(SAVE_KEY));
-    if (!data || !IsWithinLimits(*data)) return std::nullopt;
-    return data;
+    return ReadStoredRecord<SaveData>(*prefs, SAVE_KEY, IsWithinLimits);
 }
 
 bool SaveManager::HasSave() const
@@ -65,9 +63,8 @@ std::optional<SaveSlotInfo> SaveManager::LoadSlotInfo(int index) const
 {
     engine::PreferenceStore* prefs = Store();
     if (!prefs || !IsSlotIndex(index)) return std::nullopt;
-    auto info = ReadStoredRecord<SaveSlotInfo>(prefs->GetString(SlotKey(index)));
-    if (!info || !IsWithinLimits(info->data)) return std::nullopt;
-    return info;
+    return ReadStoredRecord<SaveSlotInfo>(*prefs, SlotKey(index),
+                                          [](const SaveSlotInfo& info) { return IsWithinLimits(info.data); });
 }
 
 bool SaveManager::HasSlot(int index) const

@@ -10,6 +10,7 @@
 #include "CaseName.h"
 #include "TestScene.h"
 #include "data/ReadStoredRecord.h"
+#include "engine/Log.h"
 #include "engine/Json.h"
 
 using game::AchievementManager;
@@ -206,7 +207,9 @@ TEST_P(AchievementStoreLoad, LoadsWhatIsReadable)
     world.prefs->SetString(AchievementManager::RUNS_KEY, c.runs);
     world.prefs->SetString(AchievementManager::RECORDS_KEY, c.records);
 
+    engine::LogCapture log;
     AchievementManager& ach = Fresh();
+    EXPECT_EQ(log.ContainsPart("Save: the record \"ach_records\""), !c.records.empty() && c.expectRecords == 0);
     EXPECT_EQ(ach.PlayCount(), 6);
     EXPECT_EQ(ach.BestDays(), 4);
     EXPECT_EQ(ach.UnlockedEndings(), c.expectEndings);

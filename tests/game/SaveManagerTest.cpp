@@ -8,6 +8,7 @@
 #include "CaseName.h"
 #include "TestScene.h"
 #include "data/ReadStoredRecord.h"
+#include "engine/Log.h"
 #include "engine/Json.h"
 
 using game::SaveData;
@@ -273,10 +274,15 @@ TEST_P(StoredSlotCases, LoadSlotInfoAndHasSlot)
 {
     Store("game_save_slot_3", GetParam().text);
     SaveManager& saves = Fresh();
+    engine::LogCapture log;
     auto info = saves.LoadSlotInfo(3);
     EXPECT_EQ(info.has_value(), GetParam().hasRecord);
     EXPECT_EQ(info && info->IsValid(), GetParam().isValid);
     EXPECT_EQ(saves.HasSlot(3), GetParam().isValid);
+    // Text that does not read is said once, however often it is looked at.
+    const bool unreadable = !GetParam().text.empty() && !GetParam().hasRecord;
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), unreadable ? 1u : 0u);
+    EXPECT_EQ(log.ContainsPart("Save: the record \"game_save_slot_3\""), unreadable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
