@@ -92,7 +92,7 @@ std::vector<std::string> StatManager::TipLines(const BuffTipMap& tips, bool disp
     std::vector<std::string> lines;
     for (const auto& [buffName, keys] : tips) {
         const auto buff = std::find_if(activeBuffs.begin(), activeBuffs.end(),
-                                       [&](const ActiveBuff& b) { return b.name == buffName; });
+                                       [&name = buffName](const ActiveBuff& b) { return b.name == name; });
         if (buff == activeBuffs.end()) continue;
         std::vector<std::string> names;
         for (const std::string& key : keys) names.push_back(displayNames ? StatNames::GetDisplayName(key) : key);

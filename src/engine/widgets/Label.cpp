@@ -30,8 +30,10 @@ void Label::SetWrap(bool on)
 
 void Label::SetAlignment(HAlign h, VAlign v)
 {
-    const bool changed = Assign(_hAlign, h) | Assign(_vAlign, v);
-    if (changed) Touch();
+    // Both assigned whatever the first returns.
+    const bool hChanged = Assign(_hAlign, h);
+    const bool vChanged = Assign(_vAlign, v);
+    if (hChanged || vChanged) Touch();
 }
 
 void Label::SetLineSpacing(float factor)
