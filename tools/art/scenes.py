@@ -170,9 +170,12 @@ def review():
     svg.add(rect(60, 30, 300, 180, 10, fill=P.SURFACE, stroke=P.INK_LIGHT, width=5))
     svg.add(S.doc_lines(60, 30, 300, 180), rect(250, 130, 90, 60, 6, fill=P.BLUE_PALE),
             path("M262 180 L284 150 L300 166 L330 140", stroke=P.BLUE, width=4))
-    svg.add(S.figure(420, 350, 0.8, face="open"), line(400, 200, 330, 140, P.INK, 4))
-    svg.add(S.bust(560, 230, 0.8, S.COLLEAGUES[3], "flat"), line(520, 290, 600, 290, P.INK_LIGHT, 14))
-    svg.add(path("M536 206 Q548 200 560 206", stroke=P.INK, width=3))
+    svg.add(S.figure(420, 350, 0.8, face="open"), line(400, 252, 372, 218, S.ROOKIE["shirt"], 11),
+            circle(370, 214, 7, fill=S.ROOKIE["skin"]), line(366, 210, 322, 168, P.INK, 4))
+    # the lead designer at the table, arms folded, spinning a pen: the faster it spins, the riskier the plan
+    svg.add(S.bust(560, 222, 0.8, S.COLLEAGUES[3], "flat", bottom=300), rect(528, 268, 64, 16, 8, fill=P.INK_SOFT),
+            S.table(490, 304, 140), kit.rotate(-30, 600, 258, [rect(596, 236, 7, 44, 3, fill=P.BLUE)]),
+            path("M584 240 A20 20 0 0 1 616 236 M618 276 A20 20 0 0 1 586 280", stroke=P.INK_LIGHT, width=3))
     return svg
 
 
