@@ -236,7 +236,7 @@ def numeral(day, colour):
     x0 = (W - total) / 2
     items = []
     for i, ch in enumerate(text):
-        items.append(kit.translate(x0 + i * (cell + gap), 114, [path(DIGITS[ch], stroke=colour, width=11)], scale))
+        items.append(kit.translate(x0 + i * (cell + gap), 136, [path(DIGITS[ch], stroke=colour, width=11)], scale))
     return items
 
 
@@ -254,7 +254,7 @@ def page(month, day):
             circle(65, 48, 7, fill=P.SURFACE, opacity=0.5), circle(169, 48, 7, fill=P.SURFACE, opacity=0.5))
     svg.add(numeral(day, P.RED if rest else P.INK))
     if festival:
-        svg.add(circle(192, 256, 25, fill=P.ORANGE_PALE), kit.translate(172, 236, motif(festival), 0.84))
+        svg.add(circle(117, 62, 25, fill=P.ORANGE_PALE), kit.translate(97, 42, motif(festival), 0.84))
     return svg
 
 
