@@ -5,15 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/widgets/Label.h"
 #include "ui/WidgetOps.h"
 
 namespace game::ui {
 
-inline std::string Signed(int value) { return value > 0 ? "+" + std::to_string(value) : std::to_string(value); }
+inline std::string Signed(int value) { return value > 0 ? fmt::format("+{}", value) : fmt::format("{}", value); }
 
 // The part of a change that buffs added or removed: "(+5)", "(-10)".
-inline std::string BuffPart(int difference) { return "(" + Signed(difference) + ")"; }
+inline std::string BuffPart(int difference) { return fmt::format("({})", Signed(difference)); }
 
 // An unparsable colour leaves the buff text in its template colour.
 inline void ShowDeltaTexts(engine::widgets::Label* deltaText, engine::widgets::Label* buffText, int baseDelta,

@@ -315,6 +315,9 @@ public:
 
     void ShowLunchCheckPrompt(std::function<void()> onConfirmed);
 
+    // The preview of a choice's changes; nothing is applied.
+    void ShowStatChanges(const ChoiceOption& opt);
+
 protected:
     void Start() override;
 
@@ -352,7 +355,6 @@ private:
     void RestoreChoiceButtons();
 
     // --- change rows
-    void ShowStatChanges(const ChoiceOption& opt);
     void ShowStatChangesAuto(const std::vector<StatModifier>& modifiers, const std::string& npcRelation,
                              int timeCost);
     void ClearChangeRows();

@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "event/EventManager.h"
 #include "ui/GameUI.h"
+#include "ui/ScrollingText.h"
 #include "ui/WidgetOps.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void GameUI::ShowEvent(const EventPtr& evt)
         ui::SetShown(resultPanel, false);
         ui::SetText(eventTitleText, evt->eventTitle);
         ui::SetPicture(eventImage, LoadEventImage(evt->eventImage));
-        ui::SetText(eventDescText, evt->eventDes.empty() ? evt->eventTitle : evt->eventDes);
+        ui::SetScrollingText(eventDescText, evt->eventDes.empty() ? evt->eventTitle : evt->eventDes);
         ShowEventNpc(evt->relatedNpcId);
         if (specialEventIcon) {
             specialEventIcon->SetActive(evt->isSpecial);

@@ -8,6 +8,7 @@
 #include "ui/GameUI.h"
 #include "ui/LifeStatDisplay.h"
 #include "ui/TimeClockDisplay.h"
+#include "ui/ScrollingText.h"
 #include "ui/WidgetOps.h"
 
 namespace game {
@@ -26,10 +27,7 @@ void GameUI::ShowChoiceResult(const ChoiceOption& c)
     }
     ui::SetShown(resultPanel, true);
     ui::SetText(resultTitleText, c.resultText);
-    if (resultDesText) {
-        resultDesText->SetText(c.des.empty() && currentEvent ? currentEvent->eventDes : c.des);
-        resultDesText->SetEnabled(true);
-    }
+    ui::ShowBodyText(resultDesText, c.des.empty() && currentEvent ? currentEvent->eventDes : c.des);
     ui::SetPicture(resultImage, LoadEventImage(c.eventImage));
     ShowStatChanges(c);
     ui::SetShown(resultText, false);
@@ -41,10 +39,7 @@ void GameUI::ShowFailResult(const EventPtr& evt)
     ui::SetShown(resultPanel, true);
     const ChoiceOption& yes = evt->yesOption;
     ui::SetText(resultTitleText, yes.yesFailText);
-    if (resultDesText) {
-        resultDesText->SetText(evt->eventDes);
-        resultDesText->SetEnabled(true);
-    }
+    ui::ShowBodyText(resultDesText, evt->eventDes);
     ui::SetPicture(resultImage, LoadEventImage(yes.eventImage));
     ShowStatChangesAuto(yes.yesFailStatMods, yes.npcRelation, 0);
     ui::SetShown(resultText, false);
@@ -61,10 +56,7 @@ void GameUI::ShowAutoResult(const EventPtr& evt)
     }
     ui::SetShown(resultPanel, true);
     ui::SetText(resultTitleText, yes.resultText);
-    if (resultDesText) {
-        resultDesText->SetText(yes.des.empty() ? evt->eventDes : yes.des);
-        resultDesText->SetEnabled(true);
-    }
+    ui::ShowBodyText(resultDesText, yes.des.empty() ? evt->eventDes : yes.des);
     ui::SetPicture(resultImage, LoadEventImage(yes.eventImage));
     ShowStatChangesAuto(yes.statModifiers, yes.npcRelation, yes.timeCostMinutes);
     ui::SetShown(resultText, false);
@@ -77,7 +69,7 @@ void GameUI::ShowSpecialResult(const ChoiceOption& c)
     ui::SetShown(btnCloseSpecialResult, true);
     ui::SetPicture(specialResultImage, LoadSpecialEventImage(c.eventImage));
     ui::SetText(specialResultTitleText, c.resultText);
-    ui::SetText(specialResultDescText, c.des);
+    ui::SetScrollingText(specialResultDescText, c.des);
     ClearChangeRows();
     SpawnWorkRows(c.statModifiers, specialChangeContainer);
     SpawnMoneyRow(c.statModifiers, specialChangeContainer);
@@ -98,10 +90,7 @@ void GameUI::ShowFortuneResult(const FortuneResult& result)
     Image* image = special ? specialResultImage : resultImage;
     ui::SetShown(panel, true);
     ui::SetText(title, result.title);
-    if (desc) {
-        desc->SetText(result.desc);
-        desc->SetEnabled(true);
-    }
+    ui::ShowBodyText(desc, result.desc);
     if (image) {
         ui::SetPicture(image, picture);
         image->SetActive(picture.has_value());
@@ -110,7 +99,8 @@ void GameUI::ShowFortuneResult(const FortuneResult& result)
     if (special) {
         ui::SetShown(resultText, false);
     } else {
-        ui::ShowText(resultText, result.title + "\n\n" + result.desc);
+        ui::SetScrollingText(resultText, result.title + "\n\n" + result.desc);
+        ui::SetShown(resultText, true);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/GameUI.h"
 #include "ui/ScreenColors.h"
 #include "ui/StatChangeRow.h"
+#include "ui/ScrollingText.h"
 #include "ui/WidgetOps.h"
 
 namespace game {
@@ -118,11 +119,8 @@ void GameUI::ShowWorkSummary(int workProgress)
     SetResultPanelOpen(true);
     resultPanel->SetActive(true);
     ui::SetText(resultTitleText, "工作完成度");
-    if (resultDesText) {
-        resultDesText->SetText(workProgress < 100 ? fmt::format("今日工作完成度: {}/100，未达标", workProgress)
+    ui::ShowBodyText(resultDesText, workProgress < 100 ? fmt::format("今日工作完成度: {}/100，未达标", workProgress)
                                                   : std::string("今日工作已完成，辛苦了！"));
-        resultDesText->SetEnabled(true);
-    }
     ui::SetPicture(resultImage, std::nullopt);
     ClearChangeRows();
     ui::SetShown(tipsText, false);

@@ -45,8 +45,10 @@ bool Overlap(const json& a, const json& b)
     return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
 }
 
-class DayScreenShots : public RenderFixture {
+class ScreenShots : public RenderFixture {
 protected:
+    explicit ScreenShots(const std::string& fixture) : d(fixture) {}
+
     // Takes both screenshots of the state on screen and checks what they show.
     void CheckState(const std::string& state)
     {
@@ -128,7 +130,17 @@ protected:
         d.Frames(1);
     }
 
-    DayScreenDriver d{"day"};
+    DayScreenDriver d;
+};
+
+class DayScreenShots : public ScreenShots {
+protected:
+    DayScreenShots() : ScreenShots("day") {}
+};
+
+class BadContentShots : public ScreenShots {
+protected:
+    BadContentShots() : ScreenShots("bad") {}
 };
 
 TEST_F(DayScreenShots, EveryStateOfTheDayFitsThePhone)
@@ -166,6 +178,15 @@ TEST_F(DayScreenShots, EveryStateOfTheDayFitsThePhone)
     d.Frames(1);
     ASSERT_TRUE(d.Visible("daySummaryPanel"));
     CheckState("summary");
+}
+
+TEST_F(BadContentShots, OverlongTextsShrinkOrScrollInsteadOfBeingCut)
+{
+    Answer();
+    ASSERT_EQ(d.Text("eventTitleText").rfind("这是一个长得离谱", 0), 0u);
+    CheckState("long-card");
+    // The text box scrolls: its list is taller than the box it shows.
+    EXPECT_GT(d.Read("eventDescText")["reference"][3].get<float>(), d.Read("eventDescScroll")["reference"][3].get<float>());
 }
 
 }  // namespace
