@@ -19,6 +19,7 @@ struct Gallery {
     Gallery()
     {
         options.content = RD_CONTENT_DIR;
+        options.generatedContent = {RD_GENERATED_CONTENT_DIR};
         options.scene = "scenes/gallery.json";
         options.seed = 1;
         options.profile = std::filesystem::temp_directory_path() / "rd-bench-render";

@@ -1,8 +1,10 @@
 #include "app/ComponentCatalog.h"
 
-#include "app/GalleryController.h"
-#include "app/GalleryOverlay.h"
-#include "app/GalleryRow.h"
+#include <filesystem>
+
+#include "app/gallery/GalleryController.h"
+#include "app/gallery/GalleryOverlay.h"
+#include "app/gallery/GalleryRow.h"
 #include "core/AchievementManager.h"
 #include "core/GameManager.h"
 #include "core/NPCManager.h"
@@ -19,11 +21,13 @@
 
 namespace app {
 
-void RegisterComponents(engine::ComponentRegistry& registry)
+void RegisterComponents(engine::ComponentRegistry& registry, std::string_view scene)
 {
-    registry.Register<GalleryController>("GalleryController");
-    registry.Register<GalleryOverlay>("GalleryOverlay");
-    registry.Register<GalleryRow>("GalleryRow");
+    if (std::filesystem::path(scene).lexically_normal() == GALLERY_SCENE) {
+        registry.Register<GalleryController>("GalleryController");
+        registry.Register<GalleryOverlay>("GalleryOverlay");
+        registry.Register<GalleryRow>("GalleryRow");
+    }
 
     registry.Register<game::AchievementManager>("AchievementManager");
     registry.Register<game::EventManager>("EventManager");

@@ -31,9 +31,9 @@ std::filesystem::path OpenProfile(const Options& o)
 GameHost::GameHost(const Options& options)
     : _profile(OpenProfile(options)), _random(SeedOf(options)),
       _prefs(std::make_unique<engine::PreferenceStore>(_profile / engine::PREFS_FILE_NAME, &_clock)),
-      _resources(options.content)
+      _resources(options.content, options.generatedContent)
 {
-    RegisterComponents(_registry);
+    RegisterComponents(_registry, options.scene);
     engine::Services services;
     services.random = &_random;
     services.clock = &_clock;

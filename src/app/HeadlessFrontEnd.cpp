@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/Driver.h"
-#include "app/DriverSession.h"
+#include "app/driver/Driver.h"
+#include "app/driver/DriverSession.h"
 
 namespace app {
 

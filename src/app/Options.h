@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -17,6 +18,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> profile;
     std::filesystem::path content;
+    // Searched after the content folder: files a build draws beside its executable.
+    std::vector<std::filesystem::path> generatedContent;
     std::string scene = "scenes/main.json";
     std::optional<int> frames;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/ContentFolder.h"
 #include "app/GameHost.h"
 #include "app/HeadlessFrontEnd.h"
 #include "app/Options.h"
@@ -11,12 +12,14 @@
 
 int main(int argc, char** argv)
 {
-    const app::ParsedOptions parsed = app::ParseOptions(argc, argv, RD_DEFAULT_CONTENT_DIR);
+    const std::filesystem::path executableFolder = app::ExecutableFolder();
+    app::ParsedOptions parsed = app::ParseOptions(argc, argv, app::DefaultContentFolder(executableFolder));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "rookie-designer: %s\n(rookie-designer --help lists the options)\n", parsed.error.c_str());
         return 2;
     }
-    const app::Options& options = parsed.options;
+    app::Options& options = parsed.options;
+    options.generatedContent = app::GeneratedContentFolders(executableFolder);
     if (options.help) {
         std::fputs(app::Usage().c_str(), stdout);
         return 0;

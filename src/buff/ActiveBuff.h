@@ -3,7 +3,7 @@
 #include <string>
 
 #include "buff/BuffTarget.h"
-#include "core/IntConversions.h"
+#include "engine/IntConversions.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ struct ActiveBuff {
 
     // Product in single precision, rounded toward negative infinity: a loss of 1 under a
     // reducing buff stays a loss of 1.
-    int ApplyTo(int delta) const { return FloorToInt(multiplier * static_cast<float>(delta)); }
+    int ApplyTo(int delta) const { return engine::FloorToInt(multiplier * static_cast<float>(delta)); }
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameScreen.h"
-#include "core/IntConversions.h"
+#include "engine/IntConversions.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
 #include "engine/Log.h"
@@ -115,7 +115,7 @@ void GameManager::ProcessSalaryDay()
     }
 
     // 64 bits: a monthly salary forced near the int limit must not overflow with its bonus.
-    const int total = ClampToInt(std::int64_t{pay} + bonus);
+    const int total = engine::ClampToInt(std::int64_t{pay} + bonus);
     statManager->Modify("Money", total);
     statManager->ResetPerformance();
     _lastSalaryMonth = timeManager->GetCurrentMonth();

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "core/IntConversions.h"
+#include "engine/IntConversions.h"
 #include "engine/Text.h"
 
 namespace game {
 namespace {
 
-int ClampAffinity(std::int64_t value) { return ClampToInt(value, NPCManager::MIN_AFFINITY, NPCManager::MAX_AFFINITY); }
+int ClampAffinity(std::int64_t value) { return engine::ClampToInt(value, NPCManager::MIN_AFFINITY, NPCManager::MAX_AFFINITY); }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/IntConversions.h"
+#include "engine/IntConversions.h"
 #include "engine/Text.h"
 
 namespace game {
@@ -58,11 +58,11 @@ const StatManager::KeyInfo* StatManager::FindKey(std::string_view statName)
     return it == keys.end() ? nullptr : &*it;
 }
 
-int StatManager::ClampStat(std::int64_t value) { return ClampToInt(value, MIN_STAT, MAX_STAT); }
-int StatManager::ClampPerf(std::int64_t value) { return ClampToInt(value, MIN_PERF, MAX_PERF); }
-int StatManager::ClampMoney(std::int64_t value) { return ClampToInt(value, 0, MAX_MONEY); }
-int StatManager::ClampSalary(std::int64_t value) { return ClampToInt(value, 0, MAX_SALARY); }
-int StatManager::ClampDaySalary(std::int64_t value) { return ClampToInt(value, 0, MAX_DAY_SALARY); }
+int StatManager::ClampStat(std::int64_t value) { return engine::ClampToInt(value, MIN_STAT, MAX_STAT); }
+int StatManager::ClampPerf(std::int64_t value) { return engine::ClampToInt(value, MIN_PERF, MAX_PERF); }
+int StatManager::ClampMoney(std::int64_t value) { return engine::ClampToInt(value, 0, MAX_MONEY); }
+int StatManager::ClampSalary(std::int64_t value) { return engine::ClampToInt(value, 0, MAX_SALARY); }
+int StatManager::ClampDaySalary(std::int64_t value) { return engine::ClampToInt(value, 0, MAX_DAY_SALARY); }
 
 int StatManager::ClampValue(std::string_view statName, int value) { return ClampFor(FindKey(statName), value); }
 
@@ -109,7 +109,7 @@ int StatManager::ScaledByAbility(int ability, int rawDelta) const
 {
     if (rawDelta == 0) return 0;
     const float factor = static_cast<float>(ability) / 100.0f * 2.0f + 1.0f;
-    return FloorToInt(factor * static_cast<float>(rawDelta));
+    return engine::FloorToInt(factor * static_cast<float>(rawDelta));
 }
 
 int StatManager::ApplyWorkProgressModifier(int rawDelta) const { return ScaledByAbility(_execution, rawDelta); }
@@ -151,7 +151,7 @@ std::optional<std::string> StatManager::CheckLowStatWarning(std::string_view cur
     return std::nullopt;
 }
 
-OrderedMap<int> StatManager::GetDisplayStats() const
+engine::OrderedMap<int> StatManager::GetDisplayStats() const
 {
     return {
         {std::string(POWER_LABEL), _power},

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "buff/ActiveBuff.h"
-#include "core/OrderedMap.h"
+#include "engine/OrderedMap.h"
 #include "core/StatRecords.h"
 #include "data/SaveData.h"
 #include "data/StatModifier.h"
@@ -79,7 +79,7 @@ public:
     // The category of the warning event to put in front, or none.
     std::optional<std::string> CheckLowStatWarning(std::string_view currentSite) const;
     // Display name to value, in the order of the stat bars and the day summary.
-    OrderedMap<int> GetDisplayStats() const;
+    engine::OrderedMap<int> GetDisplayStats() const;
 
     // Clamped to the stat's range; no notification, no vital check.
     void SetSalary(int v);
@@ -122,15 +122,15 @@ public:
     void ResetWorkProgress();
     void ResetPerformance();
     void SnapshotDayStart();
-    OrderedMap<int> GetHiddenStatsSnapshot() const;
+    engine::OrderedMap<int> GetHiddenStatsSnapshot() const;
     // All nine display stats, changed or not.
-    OrderedMap<DayChange> GetDayChanges() const;
+    engine::OrderedMap<DayChange> GetDayChanges() const;
     // Only the hidden stats that changed.
-    OrderedMap<DayChange> GetHiddenDayChanges() const;
+    engine::OrderedMap<DayChange> GetHiddenDayChanges() const;
     void RestoreDayStartSnapshot(const std::vector<StatPair>& pairs);
     void RestoreHiddenStartSnapshot(const std::vector<StatPair>& pairs);
-    const OrderedMap<int>& DayStartSnapshot() const { return dayStartSnapshot; }
-    const OrderedMap<int>& HiddenStartSnapshot() const { return hiddenStartSnapshot; }
+    const engine::OrderedMap<int>& DayStartSnapshot() const { return dayStartSnapshot; }
+    const engine::OrderedMap<int>& HiddenStartSnapshot() const { return hiddenStartSnapshot; }
 
     // Buffs.
     void AddBuff(const std::string& name, BuffTarget target, float multiplier, int turns, const std::string& iconName,
@@ -151,7 +151,7 @@ private:
     static constexpr std::string_view POWER_LABEL = "体力";
     static constexpr std::string_view SPIRIT_LABEL = "精力";
 
-    using BuffTipMap = OrderedMap<std::vector<std::string>>;
+    using BuffTipMap = engine::OrderedMap<std::vector<std::string>>;
 
     static const KeyInfo* FindKey(std::string_view statName);
     // The key's own range; keys outside the table use ClampStat.
@@ -200,8 +200,8 @@ private:
     int _noCount = 0;
     std::vector<ActiveBuff> activeBuffs;
     BuffTipMap _buffTips;
-    OrderedMap<int> dayStartSnapshot;
-    OrderedMap<int> hiddenStartSnapshot;
+    engine::OrderedMap<int> dayStartSnapshot;
+    engine::OrderedMap<int> hiddenStartSnapshot;
 };
 
 }  // namespace game

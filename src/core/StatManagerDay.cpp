@@ -96,7 +96,7 @@ void StatManager::SnapshotDayStart()
     hiddenStartSnapshot = GetHiddenStatsSnapshot();
 }
 
-OrderedMap<int> StatManager::GetHiddenStatsSnapshot() const
+engine::OrderedMap<int> StatManager::GetHiddenStatsSnapshot() const
 {
     return {
         {"LevelDesign", _levelDesign},     {"Execution", _execution}, {"SystemDesign", _systemDesign},
@@ -107,9 +107,9 @@ OrderedMap<int> StatManager::GetHiddenStatsSnapshot() const
     };
 }
 
-OrderedMap<DayChange> StatManager::GetDayChanges() const
+engine::OrderedMap<DayChange> StatManager::GetDayChanges() const
 {
-    OrderedMap<DayChange> changes;
+    engine::OrderedMap<DayChange> changes;
     for (const auto& [name, current] : GetDisplayStats()) {
         const int* start = dayStartSnapshot.Find(name);
         changes.Set(name, {start ? *start : current, current});
@@ -117,9 +117,9 @@ OrderedMap<DayChange> StatManager::GetDayChanges() const
     return changes;
 }
 
-OrderedMap<DayChange> StatManager::GetHiddenDayChanges() const
+engine::OrderedMap<DayChange> StatManager::GetHiddenDayChanges() const
 {
-    OrderedMap<DayChange> changes;
+    engine::OrderedMap<DayChange> changes;
     for (const auto& [key, current] : GetHiddenStatsSnapshot()) {
         const int* start = hiddenStartSnapshot.Find(key);
         if (start && *start != current) changes.Set(key, {*start, current});

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/CalendarManager.h"
-#include "core/IntConversions.h"
+#include "engine/IntConversions.h"
 #include "engine/ComponentSettings.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -58,7 +58,7 @@ void TimeManager::AdvanceTime(int minutes)
         OnDayEnded.Emit(dayBefore);
     }
     // A day set by hand near the int limit stays there rather than wrapping negative.
-    _currentDay = ClampToInt(std::int64_t{_currentDay} + daysAdded);
+    _currentDay = engine::ClampToInt(std::int64_t{_currentDay} + daysAdded);
     _currentHour = static_cast<int>(total / 60);
     _currentMinute = static_cast<int>(total % 60);
     OnTimeChanged.Emit(_currentDay, _currentHour, _currentMinute);
@@ -67,7 +67,7 @@ void TimeManager::AdvanceTime(int minutes)
 void TimeManager::AdvanceToNextDay(int startHour, int startMinute)
 {
     _currentMinute = startMinute;
-    _currentDay = ClampToInt(std::int64_t{_currentDay} + 1);
+    _currentDay = engine::ClampToInt(std::int64_t{_currentDay} + 1);
     _currentHour = startHour;
     DrawWeather();
     OnNewDay.Emit(_currentDay);

@@ -28,10 +28,12 @@ bool ResourceLookup::Accept(std::string_view name) const
 
 std::optional<std::filesystem::path> ResourceLookup::RegularFile(std::string_view relativePath) const
 {
-    const std::filesystem::path p = _root / relativePath;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
-    return p;
+    if (std::filesystem::path p = _root / relativePath; std::filesystem::is_regular_file(p, ec)) return p;
+    for (const std::filesystem::path& root : _moreRoots) {
+        if (std::filesystem::path p = root / relativePath; std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ResourceLookup::ReadText(std::string_view relativePath) const

@@ -2,17 +2,22 @@
 // Finds pictures and text tables under the content folder. Names come from content tables
 // and saves, so they are untrusted: a name that could leave the folder is refused with a
 // warning and treated as not found. A missing file is not logged; the caller decides.
+// Files the build draws live outside the content folder; they are searched after it.
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 class ResourceLookup {
 public:
-    explicit ResourceLookup(std::filesystem::path root) : _root(std::move(root)) {}
+    explicit ResourceLookup(std::filesystem::path root, std::vector<std::filesystem::path> moreRoots = {})
+        : _root(std::move(root)), _moreRoots(std::move(moreRoots))
+    {
+    }
 
     // A relative path that stays below the root: not empty, not absolute, no ".."
     // component, no backslash, colon or NUL byte.
@@ -32,6 +37,7 @@ private:
     std::optional<std::filesystem::path> RegularFile(std::string_view relativePath) const;
 
     std::filesystem::path _root;
+    std::vector<std::filesystem::path> _moreRoots;
 };
 
 }  // namespace engine

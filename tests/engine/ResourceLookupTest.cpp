@@ -79,6 +79,21 @@ TEST_F(ResourceLookupFolder, FindsPicturesWithOrWithoutExtension)
     EXPECT_TRUE(log.Lines().empty());  // missing pictures are the caller's to report
 }
 
+TEST_F(ResourceLookupFolder, DrawnFilesAreFoundAfterTheContentFolder)
+{
+    Put("content/Gallery/star.svg", "svg");
+    Put("content/Gallery/both.png", "content");
+    Put("drawn/Gallery/badge.png", "png");
+    Put("drawn/Gallery/both.png", "drawn");
+    const ResourceLookup content(folder / "content", {folder / "drawn"});
+
+    EXPECT_EQ(content.FindPicture("Gallery/badge"), folder / "drawn/Gallery/badge.png");
+    EXPECT_EQ(content.FindPicture("Gallery/star"), folder / "content/Gallery/star.svg");
+    EXPECT_EQ(content.ReadText("Gallery/both.png"), "content");
+    engine::LogCapture log;
+    EXPECT_EQ(content.FindPicture("../drawn/Gallery/badge"), std::nullopt);  // still refused
+}
+
 TEST_F(ResourceLookupFolder, RefusedNameIsLoggedAndNotFound)
 {
     Put("secret.png", "png");

@@ -126,7 +126,7 @@ TEST(SaveRoundTrip, KilledRightAfterASavePointContinuesWhereItWas)
     ASSERT_TRUE(dayChanges.Find("金钱"));
     EXPECT_EQ(*dayChanges.Find("金钱"), (DayChange{4321, 4021}));
     EXPECT_EQ(*dayChanges.Find("健康"), (DayChange{66, 60}));
-    EXPECT_EQ(sm.GetHiddenDayChanges(), (game::OrderedMap<DayChange>{{"Art", DayChange{17, 20}}}));
+    EXPECT_EQ(sm.GetHiddenDayChanges(), (engine::OrderedMap<DayChange>{{"Art", DayChange{17, 20}}}));
 
     EXPECT_EQ(gm.MonthlySalary(), 9000);
     EXPECT_EQ(gm.Warnings(), 1);

@@ -11,7 +11,7 @@
 
 using game::DayChange;
 using game::GradeTracking;
-using game::OrderedMap;
+using engine::OrderedMap;
 using game::StatPair;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -1,4 +1,4 @@
-#include "app/DriverCommands.h"
+#include "app/driver/DriverCommands.h"
 
 #include <cmath>
 

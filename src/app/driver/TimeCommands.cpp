@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/DriverCommands.h"
-#include "app/DriverSession.h"
+#include "app/driver/DriverCommands.h"
+#include "app/driver/DriverSession.h"
 
 namespace app {
 namespace {

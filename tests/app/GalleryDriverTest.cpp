@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
-#include "RenderFixture.h"
+#include "render/RenderFixture.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/DriverCommands.h"
-#include "app/DriverSession.h"
-#include "app/WidgetJson.h"
+#include "app/driver/DriverCommands.h"
+#include "app/driver/DriverSession.h"
+#include "app/driver/WidgetJson.h"
 #include "engine/widgets/Key.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/DriverSession.h"
+#include "app/driver/DriverSession.h"
 
 #include "render/FontLibrary.h"
 #include "render/GlyphCache.h"

@@ -1,4 +1,4 @@
-#include "app/GalleryRow.h"
+#include "app/gallery/GalleryRow.h"
 
 namespace app {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/DriverCommands.h"
+#include "app/driver/DriverCommands.h"
 
 namespace app {
 

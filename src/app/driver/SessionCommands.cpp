@@ -1,7 +1,7 @@
 // Driver commands about the session itself.
 
-#include "app/DriverCommands.h"
-#include "app/DriverSession.h"
+#include "app/driver/DriverCommands.h"
+#include "app/driver/DriverSession.h"
 
 namespace app {
 

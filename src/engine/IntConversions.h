@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace game {
+namespace engine {
 
 // floor(value) as an int, saturating at the int range (NaN gives 0).
 inline int FloorToInt(float value)
@@ -26,4 +26,4 @@ inline int ClampToInt(std::int64_t value, int lo = std::numeric_limits<int>::min
     return static_cast<int>(std::clamp<std::int64_t>(value, lo, hi));
 }
 
-}  // namespace game
+}  // namespace engine

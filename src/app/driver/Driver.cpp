@@ -1,10 +1,10 @@
-#include "app/Driver.h"
+#include "app/driver/Driver.h"
 
 #include <exception>
 #include <istream>
 #include <ostream>
 
-#include "app/DriverSession.h"
+#include "app/driver/DriverSession.h"
 #include "engine/Json.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/GalleryOverlay.h"
+#include "app/gallery/GalleryOverlay.h"
 
 #include <imgui.h>
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace game {
+namespace engine {
 
 template <class V>
 class OrderedMap {
@@ -59,4 +59,4 @@ private:
     std::vector<Entry> _entries;
 };
 
-}  // namespace game
+}  // namespace engine

@@ -1,11 +1,11 @@
-#include "app/GalleryController.h"
+#include "app/gallery/GalleryController.h"
 
 #include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
 
-#include "app/GalleryRow.h"
+#include "app/gallery/GalleryRow.h"
 #include "engine/ComponentSettings.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/WidgetJson.h"
+#include "app/driver/WidgetJson.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Driver commands about the pretended window: its size and screenshots of it.
 
-#include "app/DriverCommands.h"
-#include "app/DriverSession.h"
+#include "app/driver/DriverCommands.h"
+#include "app/driver/DriverSession.h"
 #include "render/OffscreenRenderer.h"
 
 namespace app {
