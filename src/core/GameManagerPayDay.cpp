@@ -8,9 +8,9 @@
 
 #include "core/GameManager.h"
 #include "core/GameScreen.h"
-#include "engine/IntConversions.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "engine/IntConversions.h"
 #include "engine/Log.h"
 #include "event/EventManager.h"
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "buff/ActiveBuff.h"
-#include "engine/OrderedMap.h"
 #include "core/StatRecords.h"
 #include "data/SaveData.h"
 #include "data/StatModifier.h"
 #include "engine/Component.h"
+#include "engine/OrderedMap.h"
 #include "engine/Signal.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "core/CalendarManager.h"
-#include "engine/IntConversions.h"
 #include "engine/ComponentSettings.h"
+#include "engine/IntConversions.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 

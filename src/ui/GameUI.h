@@ -18,10 +18,10 @@
 #include "buff/FortuneResult.h"
 #include "core/GameScreen.h"
 #include "core/NpcDef.h"
-#include "core/OrderedMap.h"
 #include "data/ChoiceOption.h"
 #include "data/EventData.h"
 #include "engine/Component.h"
+#include "engine/OrderedMap.h"
 #include "engine/Signal.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Container.h"
@@ -241,7 +241,7 @@ public:
     Label* calendarYearText = nullptr;
 
     // --- run state
-    OrderedMap<EndInfo> endings;
+    engine::OrderedMap<EndInfo> endings;
     std::string _achieveFilter = "事业";
     GameManager* gameManager = nullptr;
     EventManager* eventManager = nullptr;
