@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameProcess.h"
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "support/GameProcess.h"
 #include "render/RenderFixture.h"
 #include "support/TempFolder.h"
 

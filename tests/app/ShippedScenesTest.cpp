@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "render/GameProcess.h"
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace test {
