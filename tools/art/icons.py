@@ -4,7 +4,7 @@ fall arrows and the default; plus the clock face and its two hands."""
 import math
 
 import kit
-from kit import circle, line, path, poly, rect, ellipse
+from kit import circle, line, path, poly, rect
 import palette as P
 
 INSET = 0.82  # the drawing sits inside the backing disc

@@ -93,20 +93,6 @@ def linear(gid, stops, x1=0, y1=0, x2=0, y2=1):
             f"{s}</linearGradient>")
 
 
-def radial(gid, stops, cx=0.5, cy=0.5, r=0.5):
-    s = "".join(f'<stop offset="{num(o)}" stop-color="{c}"/>' for o, c in stops)
-    return f'<radialGradient id="{gid}" cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}">{s}</radialGradient>'
-
-
-def arc_points(cx, cy, r, start_deg, end_deg, steps):
-    """Points on a circle, 0 degrees at 3 o'clock, growing clockwise (screen y down)."""
-    out = []
-    for i in range(steps + 1):
-        a = math.radians(start_deg + (end_deg - start_deg) * i / steps)
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return out
-
-
 def star_points(cx, cy, outer, inner, spikes=5, turn=-90):
     pts = []
     for i in range(spikes * 2):

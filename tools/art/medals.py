@@ -6,7 +6,6 @@ import math
 import kit
 from kit import circle, ellipse, line, path, poly, rect
 import palette as P
-import scenery as S
 
 SIZE = 256
 CX, CY = 128, 146

@@ -258,10 +258,6 @@ def clothes_jacket_scarf(c):
             line(60, 226, 92, 226, P.WOOD_DARK, 3)]
 
 
-def clothes_default(c):
-    return [path(BODY, fill=c), path("M106 196 C112 208 144 208 150 196", stroke=P.NIGHT_DEEP, width=5, opacity=0.2)]
-
-
 # ---- face ---------------------------------------------------------------------------------------
 
 BROWS = {

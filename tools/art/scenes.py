@@ -667,91 +667,6 @@ def fortune_temple():
     return svg
 
 
-# ---- names the first tables use ------------------------------------------------------------------
-
-def punch():
-    svg = S.canvas()
-    S.room(svg, P.PAPER, P.SAND, 290)
-    svg.add(rect(250, 60, 140, 190, 18, fill=P.INK_SOFT), rect(266, 78, 108, 56, 8, fill=P.NIGHT),
-            rect(280, 92, 80, 28, 4, fill=P.GREEN_LIGHT), circle(320, 180, 28, fill=P.INK), circle(320, 180, 18, fill=P.BLUE_LIGHT),
-            rect(300, 226, 40, 10, 5, fill=P.NIGHT), S.clock(500, 90, 34, 8, 58))
-    svg.add(S.figure(170, 350, 0.75, face="open"), line(196, 196, 286, 178, S.ROOKIE["shirt"], 12),
-            rect(280, 166, 30, 22, 4, fill=P.SURFACE), rect(284, 170, 10, 10, 2, fill=P.BLUE))
-    return svg
-
-
-def offwork():
-    svg = S.canvas()
-    S.sky(svg, P.ORANGE, P.ORANGE_PALE)
-    svg.add(circle(520, 230, 50, fill=P.ORANGE_LIGHT), rect(0, 300, 640, 60, fill=P.SAND))
-    svg.add(rect(60, 40, 260, 260, 6, fill=P.BLUE), rect(150, 210, 80, 90, 4, fill=P.BLUE_PALE))
-    for row in range(3):
-        for col in range(4):
-            svg.add(rect(80 + col * 58, 60 + row * 46, 40, 30, 3, fill=P.ORANGE_LIGHT if (row + col) % 2 else P.BLUE_LIGHT))
-    svg.add(S.person_shadow(420, 330, 0.9), S.figure(420, 330, 0.8, face="smile", stride=0.8),
-            rect(446, 226, 30, 36, 8, fill=P.WOOD_DARK), S.tree(600, 300, 0.6))
-    return svg
-
-
-def office_night():
-    svg = S.canvas()
-    S.room(svg, P.NIGHT, P.NIGHT_DEEP, 260)
-    svg.add(S.window(60, 30, 180, 110, P.NIGHT_DEEP, P.INK_SOFT, night=True), S.window(400, 30, 180, 110, P.NIGHT_DEEP, P.INK_SOFT, night=True))
-    for x in (30, 240, 450):
-        svg.add(circle(x + 80, 200, 70, fill=P.BLUE_LIGHT, opacity=0.1), S.desk(x, 250, 170, P.WOOD_DARK),
-                S.monitor(x + 35, 176, 100, 62, P.BLUE_LIGHT if x != 240 else P.NIGHT))
-    svg.add(S.bust(340, 186, 0.7, face="flat", bottom=256))
-    return svg
-
-
-def street_night():
-    svg = S.canvas()
-    S.sky(svg, P.NIGHT_DEEP, P.NIGHT)
-    svg.add(S.stars(21, 30, 140), S.skyline(240, P.INK, 17, P.ORANGE_LIGHT), rect(0, 290, 640, 70, fill=P.INK_SOFT),
-            rect(0, 284, 640, 10, fill=P.INK_LIGHT))
-    for x in (120, 420):
-        svg.add(path(f"M{x - 60} 290 L{x - 16} 110 H{x + 16} L{x + 60} 290 Z", fill=P.ORANGE_LIGHT, opacity=0.18),
-                rect(x - 4, 100, 8, 190, 3, fill=P.INK), path(f"M{x - 18} 110 H{x + 18} L{x + 10} 96 H{x - 10} Z", fill=P.INK),
-                circle(x, 112, 7, fill=P.ORANGE_PALE))
-    svg.add(S.figure(270, 330, 0.7, face="flat", stride=0.5))
-    return svg
-
-
-def sheet():
-    svg = S.canvas()
-    S.room(svg, P.PAPER, P.WOOD, 220)
-    svg.add(kit.rotate(-3, 280, 200, [rect(120, 60, 320, 260, 8, fill=P.SURFACE), S.sheet_cells(140, 90, 280, 200),
-                                      rect(140, 70, 120, 12, 5, fill=P.BLUE)]))
-    svg.add(rect(470, 170, 110, 150, 14, fill=P.INK_SOFT), rect(484, 184, 82, 34, 5, fill=P.GREEN_LIGHT))
-    for r in range(3):
-        for c in range(3):
-            svg.add(rect(486 + c * 28, 232 + r * 28, 20, 20, 5, fill=P.SURFACE if (r, c) != (2, 2) else P.ORANGE))
-    return svg
-
-
-def game():
-    svg = S.canvas()
-    svg.add(rect(0, 0, 640, 360, fill=P.LAVENDER), circle(320, 180, 150, fill=P.SURFACE, opacity=0.25))
-    svg.add(rect(170, 110, 300, 150, 60, fill=P.INK), rect(250, 124, 140, 122, 8, fill=P.BLUE_DARK),
-            rect(250, 210, 140, 36, fill=P.GREEN_DARK), rect(270, 186, 24, 24, 3, fill=P.ORANGE), circle(350, 160, 12, fill=P.ORANGE_LIGHT),
-            rect(196, 176, 30, 10, 3, fill=P.INK_LIGHT), rect(206, 166, 10, 30, 3, fill=P.INK_LIGHT),
-            circle(420, 168, 9, fill=P.RED), circle(440, 188, 9, fill=P.GREEN))
-    svg.add(circle(172, 230, 20, fill=S.ROOKIE["skin"]), circle(468, 230, 20, fill=S.ROOKIE["skin"]),
-            S.sparkle(500, 90, 14, P.SURFACE), S.sparkle(130, 100, 10, P.ORANGE))
-    return svg
-
-
-def talk():
-    svg = S.canvas()
-    S.room(svg, P.BLUE_PALE, P.SAND, 290)
-    svg.add(S.window(250, 30, 140, 100), S.plant(600, 290, 0.8))
-    svg.add(S.figure(200, 350, 0.85, S.COLLEAGUES[1], "smile"), S.figure(440, 350, 0.85, face="open"))
-    svg.add(S.bubble(60, 40, 150, 64, P.SURFACE, False), S.bubble(450, 60, 130, 56, P.SURFACE, True),
-            *[circle(100 + i * 26, 72, 6, fill=P.INK_LIGHT) for i in range(3)],
-            path(kit.heart(515, 88, 12), fill=P.RED_LIGHT))
-    return svg
-
-
 SCENES = {
     "alarm": alarm, "bedroom": bedroom, "commute": commute, "subway": subway, "rain": rain, "elevator": elevator,
     "bus": bus, "office": office, "desk": desk, "standup": standup, "meeting": meeting, "review": review,
@@ -763,8 +678,6 @@ SCENES = {
     "cleaning": cleaning, "mall": mall, "toyshop": toyshop, "park": park, "sketch": sketch, "gym": gym,
     "clinic": clinic, "sick": sick, "payday": payday, "bank": bank, "party": party, "cat": cat,
     "game_console": game_console, "convention": convention, "fortune_temple": fortune_temple,
-    "punch": punch, "offwork": offwork, "office_night": office_night, "street_night": street_night, "sheet": sheet,
-    "game": game, "talk": talk,
     "Event_default": event_default, "Events_Special": events_special,
 }
 

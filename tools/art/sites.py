@@ -1,7 +1,7 @@
 """Site badges for the heads-up strip: a small square view of where the player is."""
 
 import kit
-from kit import circle, ellipse, line, path, poly, rect
+from kit import circle, path, poly, rect
 import palette as P
 import scenery as S
 
