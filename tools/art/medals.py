@@ -80,7 +80,7 @@ def empty_wallet():
 
 def empty_bowl():
     return [ellipse(CX, 140, 56, 12, fill=P.INK_SOFT),
-            path("M70 140 H186 C184 176 160 196 128 196 C96 196 72 176 70 140 Z", fill=P.SURFACE),
+            path("M70 140 H186 C184 176 160 196 128 196 C96 196 72 176 70 140 Z", fill=P.BLUE),
             line(88, 110, 168, 160, P.WOOD_DARK, 6), line(168, 110, 88, 160, P.WOOD_DARK, 6)]
 
 
