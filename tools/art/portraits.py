@@ -413,6 +413,10 @@ CAST = {
 }
 
 
+# Styles whose top is a hat or bare skin: no shine on the hair.
+HATS_AND_BALD = (hair_beanie, hair_cap_back, hair_bald_sides)
+
+
 def portrait(bg, skin_index, hair_key, hair_style, brows, mouth, clothes, accessories, eyes_closed=False):
     skin = P.SKIN[skin_index]
     hair = P.HAIR[hair_key]
@@ -429,6 +433,8 @@ def portrait(bg, skin_index, hair_key, hair_style, brows, mouth, clothes, access
         svg.add(style(colour)[1:])
     svg.add(face(skin, brows, mouth, hair if hair_key not in ("grey",) else P.INK_SOFT, eyes_closed))
     svg.add(front)
+    if hair_style not in HATS_AND_BALD:
+        svg.add(path("M94 74 Q108 58 130 56", stroke=P.SURFACE, width=6, opacity=0.2))
     for extra in accessories:
         svg.add(extra())
     return svg
