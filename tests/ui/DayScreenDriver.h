@@ -5,8 +5,10 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -43,6 +45,21 @@ public:
     bool Visible(const std::string& name) { return Read(name).value("visible", false); }
     bool Interactable(const std::string& name) { return Read(name).value("interactable", false); }
     std::size_t Children(const std::string& name) { return Read(name).value("childCount", std::size_t{0}); }
+
+    // The names on the rows of a change list, top to bottom.
+    std::vector<std::string> RowNames(const std::string& container)
+    {
+        std::vector<std::string> names;
+        const json tree = Send({{"cmd", "tree"}, {"name", container}});
+        std::function<void(const json&)> walk = [&](const json& n) {
+            if (n.value("name", std::string()) == "attrName") names.push_back(n.value("plainText", std::string()));
+            if (n.contains("children")) {
+                for (const json& c : n["children"]) walk(c);
+            }
+        };
+        for (const json& root : tree.value("widgets", json::array())) walk(root);
+        return names;
+    }
 
     // A tap through the real hit test; false when it clicked nothing (hidden, covered, disabled).
     bool Tap(const std::string& name)

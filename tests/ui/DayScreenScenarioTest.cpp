@@ -86,7 +86,8 @@ TEST(DayScreenScenario, AWorkdayFromTheAlarmToTheDaySummary)
     EXPECT_FALSE(d.Tap("btnYes"));
     EXPECT_EQ(d.Text("resultDesText"), "你写到手腕发酸。");
     // Work, money, other and colleague rows in that order; stamina on the life block.
-    EXPECT_EQ(d.Children("changeContainer"), 4u);
+    EXPECT_EQ(d.RowNames("changeContainer"),
+              (std::vector<std::string>{"工作进度", "金钱", "幸运", d.Text("eventNpcNameText")}));
     EXPECT_EQ(d.Text("hungerDeltaText"), "-10");
     EXPECT_EQ(d.Text("statBar3Value"), "0");
     d.Frames(5);

@@ -1,0 +1,61 @@
+// The screen controller's fixed tables: site pictures, money labels, stat limits, display
+// names back to stat keys, and how an affinity reads.
+
+#include <gtest/gtest.h>
+
+#include "ui/GameUI.h"
+
+namespace {
+
+using game::GameUI;
+
+TEST(GameUITables, SitePictures)
+{
+    const struct {
+        const char* site;
+        const char* picture;
+    } cases[] = {
+        {"在家", "Site_home"},       {"在公司", "Site_office"}, {"在路上", "Site_road"}, {"在餐厅", "Site_restaurant"},
+        {"在商城", "Site_mall"},     {"在商场", "Site_mall"},   {"在公园", "Site_park"}, {"", "Site_home"},
+        {"在月球", "Site_home"},     {"在公司 ", "Site_home"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GameUI::GetSiteImageName(c.site), c.picture) << c.site;
+}
+
+TEST(GameUITables, MoneyDeltaIsTheFirstMoneyModifier)
+{
+    game::ChoiceOption opt;
+    EXPECT_EQ(GameUI::GetMoneyDelta(nullptr), 0);
+    EXPECT_EQ(GameUI::GetMoneyDelta(&opt), 0);
+    opt.statModifiers = {{"Spirit", -5}, {"money", 10}, {"Money", -120}, {"Money", 30}};
+    EXPECT_EQ(GameUI::GetMoneyDelta(&opt), -120);
+}
+
+TEST(GameUITables, StatLimitsAndNames)
+{
+    EXPECT_EQ(GameUI::GetStatMax("Money"), 99999999);
+    EXPECT_EQ(GameUI::GetStatMax("Salary"), 9999999);
+    EXPECT_EQ(GameUI::GetStatMax("Performance"), 500);
+    EXPECT_EQ(GameUI::GetStatMax("Luck"), 100);
+    EXPECT_EQ(GameUI::GetStatMax("DaySalary"), 100);
+
+    const struct {
+        const char* display;
+        const char* stat;
+    } names[] = {
+        {"体力", "Power"},       {"饥饿", "Power"},       {"精力", "Spirit"},         {"心情", "Spirit"},
+        {"健康", "Health"},      {"工作进度", "WorkStatus"}, {"工作状态", "WorkStatus"}, {"工作质量", "WorkQuality"},
+        {"工作评分", "WorkDaySummary"}, {"金钱", "Money"}, {"月薪", "Salary"},         {"工资", "Salary"},
+        {"日薪", "DaySalary"},   {"绩效", "Performance"}, {"幸运", "幸运"},           {"Luck", "Luck"},
+    };
+    for (const auto& n : names) EXPECT_EQ(GameUI::StatDisplayToInternal(n.display), n.stat) << n.display;
+}
+
+TEST(GameUITables, AffinityReadsInItsColour)
+{
+    EXPECT_EQ(GameUI::FormatRelation(35), "<color=#4CAF50>35/100</color>");
+    EXPECT_EQ(GameUI::FormatRelation(0), "<color=#9E9E9E>0/100</color>");
+    EXPECT_EQ(GameUI::FormatRelation(-4), "<color=#F44336>-4/100</color>");
+}
+
+}  // namespace
