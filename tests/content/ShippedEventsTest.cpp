@@ -101,6 +101,18 @@ TEST_F(ShippedEvents, HoldEnoughOfEveryKind)
     for (const std::string& key : read) EXPECT_TRUE(set.count(key)) << "flag " << key << " is read but never set";
 }
 
+TEST_F(ShippedEvents, NoTwoCardsAlike)
+{
+    std::map<std::string, std::string> titles;
+    std::map<std::string, std::string> texts;
+    for (const EventPtr& e : events->allEvents) {
+        const auto title = titles.emplace(e->eventTitle, e->eventId);
+        EXPECT_TRUE(title.second) << e->eventId << " has the title of " << title.first->second;
+        const auto des = texts.emplace(e->eventDes, e->eventId);
+        EXPECT_TRUE(des.second) << e->eventId << " has the text of " << des.first->second;
+    }
+}
+
 TEST_F(ShippedEvents, EveryNextIdLeadsSomewhere)
 {
     const std::set<std::string> specialIds = {"!DAY_END", "!WORK_SUMMARY", "!OFF_WORK", "?DINNER", "?PUNCH",
