@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything with address and undefined-behaviour sanitizers and runs every test.
+# Checks the layers' includes, builds everything with address and undefined-behaviour sanitizers and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
+tools/check_layers.py
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRD_SANITIZE=ON -DRD_WERROR=ON >/dev/null
 cmake --build build/asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
