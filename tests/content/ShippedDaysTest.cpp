@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -171,11 +172,19 @@ private:
 
 TEST(ShippedDays, RandomChoicesNeverStrandADay)
 {
-    for (std::uint64_t seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE(fmt::format("seed {}", seed));
-        ShippedWorld world(seed);
+    // Forty days cross the studio's first big days and a pay day, which falls on a workday,
+    // a Saturday or a Sunday of the run depending on the first day.
+    struct Run {
+        std::uint64_t seed;
+        int month, day;
+    };
+    for (const Run run : {Run{1, 8, 3}, Run{2, 7, 28}, Run{3, 7, 27}}) {
+        SCOPED_TRACE(fmt::format("seed {}, first day 2026-{:02}-{:02}", run.seed, run.month, run.day));
+        ShippedWorld world(run.seed);
+        world.time->startMonth = run.month;
+        world.time->startDay = run.day;
         world.game->StartNewGame();
-        // Forty days cross a pay day (the 2nd of September) and the studio's first big days.
+        bool paid = false;
         for (int i = 0; i < 40; ++i) {
             world.TopUp();
             ShippedWorld::Day day;
@@ -185,8 +194,16 @@ TEST(ShippedDays, RandomChoicesNeverStrandADay)
             const bool weekend = day.weekday == 6 || day.weekday == 0;
             EXPECT_EQ(day.workEnded, !weekend);
             EXPECT_LT(day.shown.size(), 60u);
+            // The pay-day morning goes to work only on a workday.
+            const auto alarm = std::find(day.shown.begin(), day.shown.end(), "alarm_800");
+            if (alarm != day.shown.end() && alarm + 1 != day.shown.end()) {
+                paid = true;
+                const char* expected = day.weekday == 6 ? "payday_saturday" : day.weekday == 0 ? "payday_sunday" : "payday_commute";
+                EXPECT_EQ(*(alarm + 1), expected);
+            }
             world.game->StartNextDay();
         }
+        EXPECT_TRUE(paid) << "no pay day in forty days";
     }
 }
 
