@@ -50,9 +50,17 @@ void AchievementManager::Load()
         _achievementRecords = std::move(records->records);
 }
 
-void AchievementManager::RecordRun(int days, const std::string& ending)
+// The attempts counter counts runs, not history records or unlocks.
+void AchievementManager::RecordFinishedRun(int days, const std::string& ending, const std::string& loveEnding)
 {
     CountPlay();
+    RecordRun(days, ending);
+    RecordRun(days, loveEnding);
+    Save();
+}
+
+void AchievementManager::RecordRun(int days, const std::string& ending)
+{
     AddUnlocked(ending);
     _bestDays = std::max(_bestDays, days);
 
@@ -70,13 +78,11 @@ void AchievementManager::RecordRun(int days, const std::string& ending)
     } else {
         _achievementRecords.push_back(AchievementRecord{ending, NowText(), days});
     }
-    Save();
 }
 
 void AchievementManager::UnlockAchievement(const std::string& endingId, int currentDay)
 {
     if (endingId.empty() || IsUnlocked(endingId)) return;
-    CountPlay();
     AddUnlocked(endingId);
     _bestDays = std::max(_bestDays, currentDay);
     _achievementRecords.push_back(AchievementRecord{endingId, NowText(), currentDay});

@@ -35,8 +35,9 @@ public:
 
     // Replaces everything with what the store holds; a damaged key empties only its own part.
     void Load();
-    // A finished run; the controller records each run twice (its ending, then the romance ending).
-    void RecordRun(int days, const std::string& ending);
+    // A finished run: counted once, and recorded twice in the history (its ending, then the
+    // romance ending).
+    void RecordFinishedRun(int days, const std::string& ending, const std::string& loveEnding);
     // Ignores empty ids and ids already unlocked.
     void UnlockAchievement(const std::string& endingId, int currentDay);
     std::optional<AchievementRecord> GetAchievementRecord(std::string_view endingId) const;
@@ -48,6 +49,7 @@ protected:
 
 private:
     void Save();
+    void RecordRun(int days, const std::string& ending);
     void AddUnlocked(const std::string& id);
     void CountPlay();
     std::string NowText() const;

@@ -88,7 +88,7 @@ void GameManager::ContinueGame()
     _currentState = GameState::Playing;
     saveManager->RestoreState(*data, *timeManager, *statManager, eventManager);
 
-    if (HasDeadCharacter()) {
+    if (statManager->DepletedVital()) {
         saveManager->DeleteSave();
         RestartAfterReload();
         return;
@@ -103,12 +103,6 @@ void GameManager::ContinueGame()
         eventManager->ResumeFromEvent(data->currentEventId);
     }
     if (gameUI) gameUI->UpdateAll();
-}
-
-bool GameManager::HasDeadCharacter() const
-{
-    return statManager->Money() <= 0 || statManager->Health() <= 0 || statManager->Power() <= 0 ||
-           statManager->Spirit() <= 0;
 }
 
 // The restore has already written the dead character into every component, and a new game
@@ -150,8 +144,19 @@ SaveData GameManager::CaptureSaveData() const
 
 void GameManager::DoSave()
 {
-    if (_currentState == GameState::GameOver) return;
+    if (EndRunIfDead()) return;
     saveManager->Save(CaptureSaveData());
+}
+
+// A character at 0 is dead whatever led there (time wears Power down without a notice): its
+// run ends rather than going on into a day end, a next day or a save.
+bool GameManager::EndRunIfDead()
+{
+    if (_currentState == GameState::GameOver) return true;
+    const std::optional<std::string> vital = statManager->DepletedVital();
+    if (!vital) return false;
+    TriggerGameOver(*vital);
+    return true;
 }
 
 void GameManager::OnEventReady(const EventPtr& evt)
@@ -174,10 +179,10 @@ void GameManager::OnChoice(const EventPtr& currentEvent, bool isYes)
     DoSave();
 }
 
-// An ended run stays over: a day end after it would write a save of the dead character.
+// The vital check comes before the day-end work: an ended run shows only its game-over panel.
 void GameManager::OnDayComplete()
 {
-    if (_currentState == GameState::GameOver) return;
+    if (EndRunIfDead()) return;
     _currentState = GameState::DayTransition;
     DoSave();
     // The settlement applies its own performance change.
@@ -188,7 +193,7 @@ void GameManager::OnDayComplete()
 
 void GameManager::OnOffWorkConfirmed()
 {
-    if (_currentState == GameState::GameOver) return;
+    if (EndRunIfDead()) return;
     _currentState = GameState::DayTransition;
     DoSave();
     if (gameUI) gameUI->ShowDaySummary(timeManager->CurrentDay(), *statManager);
@@ -196,7 +201,9 @@ void GameManager::OnOffWorkConfirmed()
 
 void GameManager::StartNextDay()
 {
+    if (_currentState == GameState::GameOver) return;
     _currentState = GameState::Playing;
+    _settlementDoneToday = false;  // a day-end save keeps the settlement of the day it ended
     timeManager->AdvanceToNextDay(DAY_START_HOUR, DAY_START_MINUTE);
     statManager->ResetDailyWork();
     statManager->Modify("Power", 10);
@@ -204,7 +211,8 @@ void GameManager::StartNextDay()
     statManager->SnapshotDayStart();
     if (gameUI) gameUI->ShowCalendar(false);
 
-    if (timeManager->IsDayOfMonth(PAY_DAY_OF_MONTH) && timeManager->GetCurrentMonth() != _lastSalaryMonth) {
+    if (IsPayDayDue()) {
+        eventManager->ResetDay();
         DoSave();
         ProcessSalaryDay();
         return;
@@ -212,6 +220,16 @@ void GameManager::StartNextDay()
     eventManager->StartNewDay();
     if (gameUI) gameUI->UpdateAll();
     DoSave();
+}
+
+// The first morning on or after the 2nd of a month not yet paid, so that a night spent awake
+// past midnight into the 2nd moves the review to the 3rd instead of skipping the month. A 2nd
+// on the run's first day or before it is none of the run's pay days, as day 1 reviews nothing.
+bool GameManager::IsPayDayDue() const
+{
+    const int dayOfMonth = timeManager->GetDayOfMonth();
+    const int payDay = timeManager->CurrentDay() - (dayOfMonth - PAY_DAY_OF_MONTH);
+    return dayOfMonth >= PAY_DAY_OF_MONTH && payDay > 1 && timeManager->GetCurrentMonth() != _lastSalaryMonth;
 }
 
 void GameManager::OnStatCritical(const std::string& statName) { TriggerGameOver(statName); }
@@ -224,8 +242,7 @@ void GameManager::TriggerGameOver(const std::string& reason)
     if (_loveEndingId.empty()) _loveEndingId = LOVE_DEFAULT;
     const std::string endingId = MapGameOverReason(reason);
     const int day = timeManager->CurrentDay();
-    achManager->RecordRun(day, endingId);
-    achManager->RecordRun(day, _loveEndingId);
+    achManager->RecordFinishedRun(day, endingId, _loveEndingId);
     if (gameUI) gameUI->ShowGameOver(endingId, day, *statManager, *achManager);
 }
 

@@ -90,7 +90,8 @@ private:
     std::string MapGameOverReason(const std::string& reason) const;
     static std::string GetFiredEndingId(int days);
     void OnChoice(const EventPtr& currentEvent, bool isYes);
-    bool HasDeadCharacter() const;
+    bool EndRunIfDead();
+    bool IsPayDayDue() const;
     void RestartAfterReload();
     engine::Sequence StartNewGameWithNotice();
     std::int64_t NowTicks() const;

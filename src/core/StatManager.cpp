@@ -140,6 +140,15 @@ void StatManager::ApplyTimeDecay(int minutesPassed)
     _power = static_cast<int>(std::max<std::int64_t>(0, _power - n));
 }
 
+std::optional<std::string> StatManager::DepletedVital() const
+{
+    if (_power <= 0) return "Power";
+    if (_health <= 0) return "Health";
+    if (_spirit <= 0) return "Spirit";
+    if (_money <= 0) return "Money";
+    return std::nullopt;
+}
+
 void StatManager::RecordChoice(bool isYes) { ++(isYes ? _yesCount : _noCount); }
 
 std::optional<std::string> StatManager::CheckLowStatWarning(std::string_view currentSite) const

@@ -76,6 +76,8 @@ public:
     void RecalcWorkDaySummary();
     void ApplyTimeDecay(int minutesPassed);
     void RecordChoice(bool isYes);
+    // The first vital stat at or below 0 ("Power", "Health", "Spirit", "Money"), or none.
+    std::optional<std::string> DepletedVital() const;
     // The category of the warning event to put in front, or none.
     std::optional<std::string> CheckLowStatWarning(std::string_view currentSite) const;
     // Display name to value, in the order of the stat bars and the day summary.

@@ -93,7 +93,7 @@ bool TimeManager::IsWeekend() const { return CalendarManager::WeekdayIndex(_curr
 
 bool TimeManager::IsBedtime() const { return _currentHour >= 23 && _currentMinute >= 30; }
 
-bool TimeManager::IsDayOfMonth(int day) const { return CalendarDate().Day() == day; }
+int TimeManager::GetDayOfMonth() const { return CalendarDate().Day(); }
 
 int TimeManager::GetCurrentMonth() const { return CalendarDate().Month(); }
 

@@ -42,7 +42,7 @@ public:
 
     bool IsWeekend() const;
     bool IsBedtime() const;
-    bool IsDayOfMonth(int day) const;
+    int GetDayOfMonth() const;
     int GetCurrentMonth() const;
 
     void Configure(engine::ComponentSettings& settings) override;

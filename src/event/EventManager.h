@@ -90,6 +90,9 @@ public:
 
     // Scheduling. Each request announces at most one event, before it returns.
     void StartNewDay();
+    // The day's part of StartNewDay without the morning event, for the pay day whose salary
+    // event stands in for it: flags, lunch, timed events, overtime and the settlement.
+    void ResetDay();
     // An empty id lets the scheduler decide.
     void RequestNextEvent(const std::string& chainedEventId);
     // Announces a saved game's event again; an unknown id falls back to a fresh request.

@@ -1,5 +1,5 @@
 // Applying a choice the player has taken: flags, the choice counters, buffed stat changes,
-// time, buff ageing, buffed affinity changes with their milestones, an achievement, and the
+// time, buffed affinity changes with their milestones, buff ageing, an achievement, and the
 // request for the next event; also the fortune draw.
 
 #include <array>
@@ -56,8 +56,10 @@ void EventManager::ProcessYes(const EventData& evt)
     const bool success = EvaluateCondition(yes.yesCondition);
     if (statManager) statManager->ApplyModifiers(success ? yes.statModifiers : yes.yesFailStatMods);
     SpendTime(yes.timeCostMinutes);
-    if (statManager && evt.triggerType != EventTriggerType::Auto) statManager->TickBuffs();
+    // Buffs age after the affinity change, so that it is scaled like the stat changes (and
+    // as the preview shows it), on a buff's last turn too.
     ApplyNpcRelationWithBuffs(yes.npcRelation);
+    if (statManager && evt.triggerType != EventTriggerType::Auto) statManager->TickBuffs();
     if (!evt.yesAchievement.empty()) {
         if (GameManager* controller = Controller()) controller->UnlockAchievement(evt.yesAchievement);
     }
@@ -69,8 +71,8 @@ void EventManager::ProcessNo(const EventData& evt)
     const ChoiceOption& no = evt.noOption;
     if (statManager) statManager->ApplyModifiers(no.statModifiers);
     SpendTime(no.timeCostMinutes);
-    if (statManager) statManager->TickBuffs();
     ApplyNpcRelationWithBuffs(no.npcRelation);
+    if (statManager) statManager->TickBuffs();
     RequestNextEvent(GetResolvedNextEventId(evt, no.nextEventId));
 }
 

@@ -96,9 +96,7 @@ void EventManager::SetHadLunchToday(bool v) { _hadLunchToday = v; }
 
 void EventManager::StartNewDay()
 {
-    ClearFlags();
-    _hadLunchToday = false;
-    lastProcessedMinute = MinuteOfDay();
+    ResetDay();
     const bool weekend = timeManager && timeManager->IsWeekend();
     const std::string& id = weekend ? WEEKEND_FIRST_EVENT : WEEKDAY_FIRST_EVENT;
     // Announced as it is: the morning event moves no site and introduces nobody.
@@ -109,6 +107,16 @@ void EventManager::StartNewDay()
     }
 }
 
+void EventManager::ResetDay()
+{
+    ClearFlags();
+    _hadLunchToday = false;
+    lastProcessedMinute = MinuteOfDay();
+    // Overtime and an open settlement belong to the evening they began in.
+    _skipOffWorkUntil2200 = false;
+    _settlementActive = false;
+}
+
 void EventManager::RequestNextEvent(const std::string& chainedEventId)
 {
     // A choice that ended the run still asks for its next event; nothing may follow the
@@ -117,6 +125,8 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
         return;
     }
     _heldRequest.reset();
+    // Before the day's end and the work summary too: a dead character's day does not go on.
+    if (EndRunOnVitalStat()) return;
     if (chainedEventId == DAY_END) {
         OnDayComplete.Emit();
         return;
@@ -130,7 +140,6 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
         OpenSettlement();
         return;
     }
-    if (EndRunOnVitalStat()) return;
 
     std::string chained = chainedEventId;
     const std::string site = CurrentSite();
@@ -186,19 +195,9 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
 
 bool EventManager::EndRunOnVitalStat()
 {
-    if (!statManager) return false;
-    const char* reason = nullptr;
-    if (statManager->Power() <= 0) {
-        reason = "Power";
-    } else if (statManager->Health() <= 0) {
-        reason = "Health";
-    } else if (statManager->Spirit() <= 0) {
-        reason = "Spirit";
-    } else if (statManager->Money() <= 0) {
-        reason = "Money";
-    }
-    if (!reason) return false;
-    if (GameManager* controller = Controller()) controller->TriggerGameOver(reason);
+    const std::optional<std::string> vital = statManager ? statManager->DepletedVital() : std::nullopt;
+    if (!vital) return false;
+    if (GameManager* controller = Controller()) controller->TriggerGameOver(*vital);
     return true;
 }
 
@@ -493,7 +492,12 @@ void EventManager::ClearSettlementActive()
     _skipLowStatWarning = true;
 }
 
-void EventManager::SetSkipOffWorkUntil2200() { _skipOffWorkUntil2200 = true; }
+// Choosing overtime leaves the settlement: the work it dispatches must lead on.
+void EventManager::SetSkipOffWorkUntil2200()
+{
+    _skipOffWorkUntil2200 = true;
+    _settlementActive = false;
+}
 
 void EventManager::TriggerDayComplete() { OnDayComplete.Emit(); }
 

@@ -50,11 +50,11 @@ TEST_F(AchievementManagerTest, FinishedRunIsStoredUnderTheFiveKeys)
     // Each write is flushed at once: a process killed right after the run keeps it.
     ASSERT_TRUE(world.RunThenKill([](TestScene& child) {
         AchievementManager& ach = child.Build<AchievementManager>();
-        ach.RecordRun(12, "Dead_Health");
-        ach.RecordRun(12, "LoveDefault");
+        ach.RecordFinishedRun(12, "Dead_Health", "LoveDefault");
     }));
 
-    EXPECT_EQ(world.prefs->GetInt(AchievementManager::PLAY_COUNT_KEY), 2);
+    // One run, counted once, recorded with both its endings.
+    EXPECT_EQ(world.prefs->GetInt(AchievementManager::PLAY_COUNT_KEY), 1);
     EXPECT_EQ(world.prefs->GetInt(AchievementManager::BEST_DAYS_KEY), 12);
     EXPECT_EQ(Stored("ach_endings"), "Dead_Health,LoveDefault");
     EXPECT_EQ(Stored("ach_runs"), R"({"runs":[{"d":12,"e":"Dead_Health"},{"d":12,"e":"LoveDefault"}]})");
@@ -63,7 +63,7 @@ TEST_F(AchievementManagerTest, FinishedRunIsStoredUnderTheFiveKeys)
               R"({"endingId":"LoveDefault","gainTime":"2025-03-07 09:05","surviveDay":12}]})");
 
     AchievementManager& next = Fresh();
-    EXPECT_EQ(next.PlayCount(), 2);
+    EXPECT_EQ(next.PlayCount(), 1);
     EXPECT_EQ(next.BestDays(), 12);
     EXPECT_THAT(next.UnlockedEndings(), ElementsAre("Dead_Health", "LoveDefault"));
     EXPECT_THAT(next.RunHistory(), ElementsAre(RunRecord{12, "Dead_Health"}, RunRecord{12, "LoveDefault"}));
@@ -74,23 +74,23 @@ TEST_F(AchievementManagerTest, FinishedRunIsStoredUnderTheFiveKeys)
 TEST_F(AchievementManagerTest, RepeatedEndingKeepsTheLongestRun)
 {
     AchievementManager& ach = Fresh();
-    ach.RecordRun(12, "Dead_Health");
+    ach.RecordFinishedRun(12, "Dead_Health", "LoveDefault");
 
     world.SetLocalNow(2025, 4, 1, 20, 30);
-    ach.RecordRun(30, "Dead_Health");
+    ach.RecordFinishedRun(30, "Dead_Health", "LoveDefault");
     auto record = ach.GetAchievementRecord("Dead_Health");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->surviveDay, 30);
     EXPECT_EQ(record->gainTime, "2025-04-01 20:30");
 
     world.SetLocalNow(2025, 5, 2, 7, 0);
-    ach.RecordRun(5, "Dead_Health");
+    ach.RecordFinishedRun(5, "Dead_Health", "LoveDefault");
     record = ach.GetAchievementRecord("Dead_Health");
     EXPECT_EQ(record->surviveDay, 30);
     EXPECT_EQ(record->gainTime, "2025-04-01 20:30");
 
-    EXPECT_EQ(ach.AchievementRecords().size(), 1u);
-    EXPECT_EQ(ach.RunHistory().size(), 3u);
+    EXPECT_EQ(ach.AchievementRecords().size(), 2u);
+    EXPECT_EQ(ach.RunHistory().size(), 6u);
     EXPECT_EQ(ach.PlayCount(), 3);
     EXPECT_EQ(ach.BestDays(), 30);
 }
@@ -103,7 +103,7 @@ TEST_F(AchievementManagerTest, AchievementUnlocksOnce)
     ach.UnlockAchievement("Salary_Good", 20);
     ach.UnlockAchievement("", 9);
 
-    EXPECT_EQ(ach.PlayCount(), 1);
+    EXPECT_EQ(ach.PlayCount(), 0);  // an achievement is no finished run
     EXPECT_EQ(ach.BestDays(), 8);
     EXPECT_THAT(ach.UnlockedEndings(), ElementsAre("Salary_Good"));
     ASSERT_EQ(ach.AchievementRecords().size(), 1u);
@@ -112,18 +112,19 @@ TEST_F(AchievementManagerTest, AchievementUnlocksOnce)
     EXPECT_THAT(ach.RunHistory(), IsEmpty());
 
     // An ending already reached through a run is not unlocked again.
-    ach.RecordRun(3, "Quit_30");
+    ach.RecordFinishedRun(3, "Quit_30", "LoveDefault");
     ach.UnlockAchievement("Quit_30", 4);
-    EXPECT_EQ(ach.PlayCount(), 2);
+    EXPECT_EQ(ach.PlayCount(), 1);
+    EXPECT_EQ(ach.GetAchievementRecord("Quit_30")->surviveDay, 3);
 }
 
 TEST_F(AchievementManagerTest, HistoryKeepsTheLastTwentyRuns)
 {
     AchievementManager& ach = Fresh();
-    for (int day = 1; day <= 21; ++day) ach.RecordRun(day, "Dead_Power");
+    for (int day = 1; day <= 11; ++day) ach.RecordFinishedRun(day, "Dead_Power", "LoveDefault");
     ASSERT_EQ(ach.RunHistory().size(), 20u);
-    EXPECT_EQ(ach.RunHistory().front().d, 2);
-    EXPECT_EQ(ach.RunHistory().back().d, 21);
+    EXPECT_EQ(ach.RunHistory().front(), (RunRecord{2, "Dead_Power"}));
+    EXPECT_EQ(ach.RunHistory().back(), (RunRecord{11, "LoveDefault"}));
 }
 
 TEST_F(AchievementManagerTest, LongerStoredHistoryShrinksOneRunAtATime)
@@ -134,32 +135,32 @@ TEST_F(AchievementManagerTest, LongerStoredHistoryShrinksOneRunAtATime)
 
     AchievementManager& ach = Fresh();
     EXPECT_EQ(ach.RunHistory().size(), 25u);
-    ach.RecordRun(26, "Dead_Spirit");
+    ach.RecordFinishedRun(26, "Dead_Spirit", "LoveDefault");
     ASSERT_EQ(ach.RunHistory().size(), 25u);
-    EXPECT_EQ(ach.RunHistory().front().d, 2);
-    EXPECT_EQ(ach.RunHistory().back(), (RunRecord{26, "Dead_Spirit"}));
+    EXPECT_EQ(ach.RunHistory().front().d, 3);
+    EXPECT_EQ(ach.RunHistory().back(), (RunRecord{26, "LoveDefault"}));
 }
 
 TEST_F(AchievementManagerTest, SummaryListsTheLastFiveRuns)
 {
     AchievementManager& ach = Fresh();
-    for (int day = 1; day <= 7; ++day) ach.RecordRun(day * 10, day % 2 ? "Dead_Money" : "LoveDefault");
+    for (int day = 1; day <= 7; ++day) ach.RecordFinishedRun(day * 10, "Dead_Money", "LoveDefault");
     EXPECT_EQ(ach.GetSummary(),
               "Total Plays: 7\n"
               "Best: 70 days\n"
               "Endings Unlocked: 2/21\n\n"
               "=== Run History ===\n"
-              "#3 30d Dead_Money\n"
-              "#4 40d LoveDefault\n"
-              "#5 50d Dead_Money\n"
-              "#6 60d LoveDefault\n"
-              "#7 70d Dead_Money\n");
+              "#10 50d LoveDefault\n"
+              "#11 60d Dead_Money\n"
+              "#12 60d LoveDefault\n"
+              "#13 70d Dead_Money\n"
+              "#14 70d LoveDefault\n");
 }
 
 TEST_F(AchievementManagerTest, ResetAllErasesTheStore)
 {
     AchievementManager& ach = Fresh();
-    ach.RecordRun(9, "Promotion");
+    ach.RecordFinishedRun(9, "Promotion", "LoveDefault");
     ach.UnlockAchievement("Other_OC5", 9);
     ach.ResetAll();
 
@@ -176,7 +177,7 @@ TEST_F(AchievementManagerTest, DamagedPlayCountDoesNotWrap)
 {
     world.prefs->SetInt(AchievementManager::PLAY_COUNT_KEY, INT_MAX);
     AchievementManager& ach = Fresh();
-    ach.RecordRun(1, "Dead_Health");
+    ach.RecordFinishedRun(1, "Dead_Health", "LoveDefault");
     EXPECT_EQ(ach.PlayCount(), INT_MAX);
 }
 

@@ -123,6 +123,24 @@ TEST(ChoiceProcessing, BuffsScaleAffinityChanges)
     EXPECT_EQ(w.world.npcs->GetAffinity("npc105"), 10);
 }
 
+// On a buff's last turn the affinity change is scaled like the stat changes, as the preview
+// shows them both; the buff ages after both.
+TEST(ChoiceProcessing, BuffsLastTurnScalesTheAffinityChangeToo)
+{
+    CoreScene world;  // day.csv: lunch_canteen gives Power +30 and npc102 +15 in 50 minutes
+    world.game->StartNewGame();
+    world.npcs->MarkAsMet("npc102");
+    world.stats->ForceSetPower(10);
+    world.stats->AddBuff("小确幸", game::BuffTarget::Increase, 2.0f, 1, "", true);
+    const int affinity = world.npcs->GetAffinity("npc102");
+
+    world.events->ProcessChoice(world.events->GetEventById("lunch_canteen"), true);
+
+    EXPECT_EQ(world.stats->Power(), 10 + 60 - 1);  // 50 minutes wear 1 off
+    EXPECT_EQ(world.npcs->GetAffinity("npc102"), affinity + 30);
+    EXPECT_THAT(world.stats->GetActiveBuffs(), IsEmpty());
+}
+
 TEST(ChoiceProcessing, MilestonesOfIdsOutsideTheCast)
 {
     ChoiceWorld w;

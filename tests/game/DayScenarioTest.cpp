@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "CoreScene.h"
 #include "engine/Log.h"
 
@@ -152,3 +153,43 @@ TEST(DayScenario, VitalStatEndsTheRunInsideAChoice)
         EXPECT_FALSE(world.prefs->HasKey(game::SaveManager::SAVE_KEY));
     }
 }
+
+struct WornDownCase {
+    std::string name;
+    std::string answered;
+    bool settledToday;
+};
+
+class WornDownToZero : public ::testing::TestWithParam<WornDownCase> {};
+
+// Ten hours of work wear Power from 20 to 0 without a notice, and the answer leads to the
+// day's end or the work summary. The character is dead: the run ends there, with only its
+// game-over panel, no save of it remains and the next-day button brings nothing back.
+TEST_P(WornDownToZero, EndsTheRunBeforeTheDayEndWork)
+{
+    CoreScene world("dayend.csv");
+    world.game->StartNewGame();
+    world.time->SetTime(4, 9, 0, "");
+    world.stats->ForceSetPower(20);
+    world.game->SetSettlementDoneToday(GetParam().settledToday);
+    world.screen->Take();
+
+    world.game->OnChoiceYes(world.events->GetEventById(GetParam().answered));
+
+    EXPECT_EQ(world.stats->Power(), 0);
+    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowGameOver Dead_Power 4"));
+    EXPECT_THAT(world.Runs(), ElementsAre("4 Dead_Power", "4 LoveDefault"));
+    EXPECT_FALSE(world.prefs->HasKey(game::SaveManager::SAVE_KEY));
+
+    world.game->StartNextDay();
+    EXPECT_EQ(world.game->CurrentState(), game::GameState::GameOver);
+    EXPECT_THAT(world.screen->Take(), ::testing::IsEmpty());
+    EXPECT_EQ(world.Clock(), "day 4 19:00");
+    EXPECT_FALSE(world.prefs->HasKey(game::SaveManager::SAVE_KEY));
+}
+
+INSTANTIATE_TEST_SUITE_P(DayScenario, WornDownToZero,
+                         ::testing::Values(WornDownCase{"DayEnd", "crunch_to_bed", false},
+                                           WornDownCase{"DayEndAfterTheSettlement", "crunch_to_bed", true},
+                                           WornDownCase{"WorkSummary", "crunch_to_summary", false}),
+                         CaseName{});

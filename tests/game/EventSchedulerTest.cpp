@@ -117,6 +117,48 @@ TEST(EventScheduler, QuitCheckBefore22StartsTheOffWorkSequence)
     EXPECT_EQ(world.Shown(), "off_work_time");
 }
 
+// 19:30 at the company, lunch had, off_work_time on screen: the day's timed events are behind.
+void EveningAtTheCompany(CoreScene& world, int day)
+{
+    world.time->SetTime(day, 19, 30, "");
+    world.game->SetCurrentSite("在公司");
+    world.events->SetHadLunchToday(true);
+    world.events->ResumeFromEvent("off_work_time");
+    world.screen->Take();
+}
+
+// Choosing overtime in the settlement: the work it leads to is shown, and at 22:00 the quit
+// check opens the settlement again.
+TEST(EventScheduler, WorkAfterOvertimeLeadsOn)
+{
+    CoreScene world;
+    Playing(world, 19, 30, "在公司");
+    EveningAtTheCompany(world, 1);
+    world.events->RequestNextEvent("!OFF_WORK");
+    world.events->SetSkipOffWorkUntil2200();
+    world.events->DispatchDirect(world.events->PickFromCategory("111", ""));
+    ASSERT_EQ(Outcome(world), "ShowEvent work_task_a");
+
+    world.game->OnChoiceYes(world.events->GetEventById("overtime_done"));  // to "?QUIT_CHECK"
+    EXPECT_EQ(Outcome(world), "ShowEvent work_task_b");
+    world.time->SetTime(1, 22, 0, "");
+    world.game->OnChoiceYes(world.events->GetEventById("overtime_done"));
+    EXPECT_EQ(Outcome(world), "ShowOffWorkSettlement");
+}
+
+// Overtime belongs to its evening: the next evening's quit check ends the work day as usual.
+TEST(EventScheduler, OvertimeEndsWithItsDay)
+{
+    CoreScene world;
+    Playing(world, 19, 30, "在公司");
+    world.events->SetSkipOffWorkUntil2200();
+    world.game->StartNextDay();
+    EveningAtTheCompany(world, 2);
+
+    world.game->OnChoiceYes(world.events->GetEventById("overtime_done"));  // to "?QUIT_CHECK"
+    EXPECT_EQ(Outcome(world), "ShowEvent off_work_time");
+}
+
 TEST(EventScheduler, LunchComesOncePerDayAtTheCompany)
 {
     CoreScene world("resolve.csv");

@@ -397,7 +397,25 @@ TEST(GameManager, UnlocksAchievementsWithTheCurrentDay)
     world.game->UnlockAchievement("Salary_Good");
     ASSERT_TRUE(world.ach->GetAchievementRecord("Salary_Good"));
     EXPECT_EQ(world.ach->GetAchievementRecord("Salary_Good")->surviveDay, 9);
+    EXPECT_EQ(world.ach->AchievementRecords().size(), 1u);
+}
+
+// The attempts counter counts finished runs: one each, whatever the run unlocked on the way
+// and although the history keeps two records of it.
+TEST(GameManager, AttemptsCounterCountsEachFinishedRunOnce)
+{
+    CoreScene world;
+    world.game->StartNewGame();
+    world.game->UnlockAchievement("Salary_Good");
+    world.game->TriggerGameOver("Health");
     EXPECT_EQ(world.ach->PlayCount(), 1);
+    EXPECT_EQ(world.Runs().size(), 2u);
+
+    world.Reopen();
+    world.game->StartNewGame();
+    world.game->Resign();
+    EXPECT_EQ(world.ach->PlayCount(), 2);
+    EXPECT_EQ(world.Runs().size(), 4u);
 }
 
 // Without a screen the run goes on; only what needs a screen waits.

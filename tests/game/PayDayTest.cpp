@@ -204,23 +204,50 @@ TEST(PayDay, FiringIsLogged)
     EXPECT_TRUE(log.Contains("[Salary] 12 Excellent → Promotion!"));
 }
 
-// The clock run past midnight into the 2nd: the next morning is the 3rd, which pays nothing;
-// the following month pays as usual.
-TEST(PayDay, MonthWhoseSecondWasSpentAwakeHasNoPayDay)
+// The clock run past midnight into the 2nd: the next morning is the 3rd, and the month is
+// reviewed and paid then, once; the following month pays on its 2nd as usual.
+TEST(PayDay, MonthWhoseSecondWasSpentAwakeIsReviewedOnTheThird)
 {
     CoreScene world;
     PrepareReview(world, {.performance = 120});
     world.time->SetTime(30, 23, 50, "");
     world.time->AdvanceTime(30);
+    const int money = world.stats->Money();
 
     world.game->StartNextDay();
     EXPECT_EQ(world.time->CurrentDay(), 32);
+    EXPECT_EQ(world.Shown(), "salary_result");
+    EXPECT_EQ(world.stats->Money(), money + 8000);
+    EXPECT_EQ(world.game->LastSalaryMonth(), 9);
+
+    world.time->SetTime(32, 22, 0, "");
+    world.game->StartNextDay();
     EXPECT_EQ(world.Shown(), "wd_h_alarm800");
-    EXPECT_EQ(world.game->LastSalaryMonth(), 0);
 
     world.time->SetTime(60, 22, 0, "");
     world.game->StartNextDay();
     EXPECT_EQ(world.Shown(), "salary_result");
+}
+
+// The pay day starts its day like any other: yesterday's flags, its lunch and the night's
+// timed events stay behind; only the morning event gives way to the salary event.
+TEST(PayDay, SalaryDayResetsTheDaysSchedulerState)
+{
+    CoreScene world;
+    PrepareReview(world, {.performance = 120});
+    world.time->SetTime(30, 22, 30, "");
+    world.events->ResumeFromEvent("sleep_home");  // the night's last request, before 23:00
+    world.events->SetFlag("late", "yes");
+    world.events->SetHadLunchToday(true);
+
+    world.game->StartNextDay();
+    ASSERT_EQ(world.Shown(), "salary_result");
+    EXPECT_TRUE(world.events->GetFlags().empty());
+    EXPECT_FALSE(world.events->HadLunchToday());
+
+    world.screen->Take();
+    world.Choose();
+    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowEvent alarm_800"));
 }
 
 // The salary event is made in code and its money already paid: continuing the save of the

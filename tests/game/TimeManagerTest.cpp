@@ -182,8 +182,7 @@ TEST_F(TimeManagerTest, CalendarDateOfTheDefaultStart)
         clock().SetTime(c.day, 8, 0, "");
         EXPECT_EQ(clock().GetDateString(), c.date);
         EXPECT_EQ(clock().GetCurrentMonth(), c.month);
-        EXPECT_TRUE(clock().IsDayOfMonth(c.dayOfMonth));
-        EXPECT_FALSE(clock().IsDayOfMonth(c.dayOfMonth + 1));
+        EXPECT_EQ(clock().GetDayOfMonth(), c.dayOfMonth);
     }
 }
 
