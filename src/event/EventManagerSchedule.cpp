@@ -115,6 +115,7 @@ void EventManager::ResetDay()
     // Overtime and an open settlement belong to the evening they began in.
     _skipOffWorkUntil2200 = false;
     _settlementActive = false;
+    _heldRequest.reset();
 }
 
 void EventManager::RequestNextEvent(const std::string& chainedEventId)
