@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "data/ReadStoredRecord.h"
+#include "engine/Portability.h"
 #include "engine/PreferenceStore.h"
 #include "engine/WallClock.h"
 
@@ -19,7 +20,7 @@ constexpr std::string_view GAIN_TIME_FORMAT = "yyyy-MM-dd HH:mm";
 
 bool AchievementManager::IsUnlocked(std::string_view id) const
 {
-    return std::ranges::find(_unlockedEndings, id) != _unlockedEndings.end();
+    return port::ranges::find(_unlockedEndings, id) != _unlockedEndings.end();
 }
 
 void AchievementManager::Load()
@@ -69,7 +70,7 @@ void AchievementManager::RecordRun(int days, const std::string& ending)
     // gradually instead of losing runs all at once.
     if (_runHistory.size() > MAX_RUN_HISTORY) _runHistory.erase(_runHistory.begin());
 
-    auto record = std::ranges::find(_achievementRecords, ending, &AchievementRecord::endingId);
+    auto record = port::ranges::find(_achievementRecords, ending, &AchievementRecord::endingId);
     if (record != _achievementRecords.end()) {
         if (record->surviveDay < days) {
             record->surviveDay = days;
@@ -91,7 +92,7 @@ void AchievementManager::UnlockAchievement(const std::string& endingId, int curr
 
 std::optional<AchievementRecord> AchievementManager::GetAchievementRecord(std::string_view endingId) const
 {
-    auto it = std::ranges::find(_achievementRecords, endingId, &AchievementRecord::endingId);
+    auto it = port::ranges::find(_achievementRecords, endingId, &AchievementRecord::endingId);
     if (it == _achievementRecords.end()) return std::nullopt;
     return *it;
 }

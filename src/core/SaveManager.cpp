@@ -8,6 +8,7 @@
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
 #include "data/ReadStoredRecord.h"
+#include "engine/Portability.h"
 #include "engine/PreferenceStore.h"
 #include "engine/WallClock.h"
 #include "event/EventManager.h"
@@ -26,7 +27,7 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool AllInRange(std::initializer_list<int> values, int lo, int hi)
 {
-    return std::ranges::all_of(values, [&](int v) { return InRange(v, lo, hi); });
+    return port::ranges::all_of(values, [&](int v) { return InRange(v, lo, hi); });
 }
 
 }  // namespace
@@ -245,8 +246,8 @@ bool SaveManager::IsWithinLimits(const SaveData& d)
     // Snapshots hold stat values. The monthly salary and the affinities are left out: the
     // debug panel sets them to any number, unclamped.
     auto statValue = [](const StatPair& p) { return InRange(p.value, S::MIN_PERF, S::MAX_MONEY); };
-    return std::ranges::all_of(d.dayStartSnapshot, statValue) &&
-           std::ranges::all_of(d.hiddenStartSnapshot, statValue);
+    return port::ranges::all_of(d.dayStartSnapshot, statValue) &&
+           port::ranges::all_of(d.hiddenStartSnapshot, statValue);
 }
 
 }  // namespace game

@@ -26,14 +26,14 @@ void Sequence::promise_type::unhandled_exception()
     }
 }
 
-std::suspend_always Sequence::promise_type::await_transform(NextFrame)
+port::suspend_always Sequence::promise_type::await_transform(NextFrame)
 {
     wait = WaitKind::Frame;
     waitFrame = runner->currentFrame();
     return {};
 }
 
-std::suspend_always Sequence::promise_type::await_transform(WaitSeconds w)
+port::suspend_always Sequence::promise_type::await_transform(WaitSeconds w)
 {
     wait = WaitKind::Seconds;
     secondsLeft = w.seconds;
@@ -41,7 +41,7 @@ std::suspend_always Sequence::promise_type::await_transform(WaitSeconds w)
     return {};
 }
 
-std::suspend_always Sequence::promise_type::await_transform(WaitUntil w)
+port::suspend_always Sequence::promise_type::await_transform(WaitUntil w)
 {
     wait = WaitKind::Until;
     condition = std::move(w.condition);

@@ -5,7 +5,7 @@
 // updates; a wait begun in a frame is first checked in the next one. A stopped sequence
 // never resumes, whoever stops it and from wherever.
 
-#include <coroutine>
+#include "engine/Portability.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,16 +36,16 @@ public:
         SequenceRunner* runner = nullptr;
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        port::suspend_always initial_suspend() noexcept { return {}; }
+        port::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
 
-        std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(WaitSeconds w);
-        std::suspend_always await_transform(WaitUntil w);
+        port::suspend_always await_transform(NextFrame);
+        port::suspend_always await_transform(WaitSeconds w);
+        port::suspend_always await_transform(WaitUntil w);
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = port::coroutine_handle<promise_type>;
 
     Sequence(Sequence&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
     Sequence& operator=(Sequence&& o) noexcept;

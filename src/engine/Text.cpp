@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/Portability.h"
+
 namespace engine::text {
 namespace {
 
@@ -113,7 +115,7 @@ std::optional<float> ParseFloat(std::string_view s)
 {
     s = SkipPlus(s);
     float value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    const auto [end, ec] = port::FromChars(s.data(), s.data() + s.size(), value);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) {
         return std::nullopt;
     }

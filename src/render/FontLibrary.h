@@ -1,14 +1,17 @@
 #pragma once
-// The faces text is drawn with, found through fontconfig: Noto Sans CJK in its Simplified
-// Chinese face (inside the collection file that face is not the first, which is Japanese and
-// has other glyph forms), its bold face, a symbol face for signs the CJK face lacks, and Noto
-// Color Emoji. Each code point is drawn by the first face that has it.
+// The faces text is drawn with: Noto Sans CJK in its Simplified Chinese face (inside the
+// collection file that face is not the first, which is Japanese and has other glyph forms),
+// its bold face, a symbol face for signs the CJK face lacks, and Noto Color Emoji. On the
+// desktop fontconfig finds them; the browser has bundled cut-down files. Each code point is
+// drawn by the first face that has it.
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -23,9 +26,22 @@ struct FaceFile {
     bool syntheticBold = false;
 };
 
+using FaceSet = std::array<FaceFile, static_cast<std::size_t>(Face::Count)>;
+
+// This platform's faces: fontconfig's matches on the desktop, the bundled files in the browser.
+FaceSet PlatformFaces();
+
+// The bundled faces in `folder`, by the names the browser build writes them under. A missing
+// face stays empty (its warning logged); a missing bold face is drawn as synthetic bold.
+FaceSet BundledFaces(const std::filesystem::path& folder);
+
+// The regular face drawn emboldened, for a family without a bold face.
+FaceFile SyntheticBold(const FaceFile& regular);
+
 class FontLibrary {
 public:
-    FontLibrary();
+    FontLibrary() : FontLibrary(PlatformFaces()) {}
+    explicit FontLibrary(FaceSet faces) : _faces(std::move(faces)) {}
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -48,7 +64,7 @@ public:
 private:
     bool Provides(Face f, char32_t cp);
 
-    std::array<FaceFile, static_cast<std::size_t>(Face::Count)> _faces;
+    FaceSet _faces;
     std::map<std::pair<int, int>, TTF_Font*> _fonts;
     std::unordered_map<std::uint64_t, bool> _coverage;
 };
