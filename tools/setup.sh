@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need; skips what is present.
+# Installs the Debian packages the build, the game and the tests need, and any further ones
+# named on the command line (the browser build's); skips what is present.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core xvfb
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

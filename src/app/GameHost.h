@@ -27,6 +27,7 @@ public:
     engine::widgets::Canvas& canvas();
     const engine::widgets::LoadReport& report() const { return *_report; }
     const std::filesystem::path& profileFolder() const { return _profile; }
+    engine::PreferenceStore& prefs() { return *_prefs; }
 
 private:
     std::filesystem::path _profile;

@@ -74,128 +74,152 @@ std::string WindowFrontEnd::NoDisplayMessage(const std::string& reason)
                        reason);
 }
 
+struct WindowFrontEnd::State {
+    render::SdlLibraries sdl;
+    Window win;
+    std::unique_ptr<render::FontLibrary> fonts;
+    std::unique_ptr<render::GlyphCache> glyphs;
+    std::unique_ptr<render::Renderer> renderer;
+    std::unique_ptr<render::InputMapper> mapper;
+    std::unique_ptr<render::ImGuiHost> overlay;
+    std::uint64_t overlayCheckedLoad = 0;
+    bool animating = true;  // something moved in the last frame: the next one follows at once
+    bool mustDraw = true;   // the window needs repainting whatever the tree says
+    std::uint64_t drawnRevision = 0;
+    std::uint64_t framesDrawn = 0;
+    Clock::time_point last = Clock::now();
+};
+
+WindowFrontEnd::WindowFrontEnd(GameHost& host) : _host(host), _state(std::make_unique<State>()) {}
+
+WindowFrontEnd::~WindowFrontEnd() = default;
+
+std::uint64_t WindowFrontEnd::framesDrawn() const { return _state->framesDrawn; }
+
 int WindowFrontEnd::Run(GameHost& host, const Options& options)
 {
-    render::SdlLibraries sdl;
-    if (!sdl.ok()) {
-        std::fprintf(stderr, "rookie-designer: cannot start SDL: %s\n", sdl.error().c_str());
-        return 1;
+    WindowFrontEnd front(host);
+    if (!front.Open(options)) return 1;
+    while (front.Step(true)) {
     }
-    if (!sdl.StartVideo()) {
-        std::fputs(NoDisplayMessage(sdl.error()).c_str(), stderr);
-        return 1;
+    return 0;
+}
+
+bool WindowFrontEnd::Open(const Options& options)
+{
+    State& st = *_state;
+    if (!st.sdl.ok()) {
+        std::fprintf(stderr, "rookie-designer: cannot start SDL: %s\n", st.sdl.error().c_str());
+        return false;
+    }
+    if (!st.sdl.StartVideo()) {
+        std::fputs(NoDisplayMessage(st.sdl.error()).c_str(), stderr);
+        return false;
     }
     if (InvisibleDriverNotAskedFor()) {
         std::fputs(NoDisplayMessage(fmt::format("only SDL's {} driver is available", SDL_GetCurrentVideoDriver()))
                        .c_str(),
                    stderr);
-        return 1;
+        return false;
     }
     int width = 0, height = 0;
     InitialSize(width, height);
-    Window win;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    win.window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!win.window) {
+    st.win.window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!st.win.window) {
         std::fputs(NoDisplayMessage(SDL_GetError()).c_str(), stderr);
-        return 1;
+        return false;
     }
-    win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!win.renderer) {
+    st.win.renderer = SDL_CreateRenderer(st.win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!st.win.renderer) st.win.renderer = SDL_CreateRenderer(st.win.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!st.win.renderer) {
         std::fprintf(stderr, "rookie-designer: cannot draw into the window: %s\n", SDL_GetError());
-        return 1;
+        return false;
     }
+    st.fonts = std::make_unique<render::FontLibrary>();
+    st.glyphs = std::make_unique<render::GlyphCache>(*st.fonts);
+    st.renderer = std::make_unique<render::Renderer>(st.win.renderer, *st.glyphs);
+    st.mapper = std::make_unique<render::InputMapper>(st.win.window, st.win.renderer);
+    return true;
+}
 
-    render::FontLibrary fonts;
-    render::GlyphCache glyphs(fonts);
-    render::Renderer renderer(win.renderer, glyphs);
-    render::InputMapper mapper(win.window, win.renderer);
-    std::unique_ptr<render::ImGuiHost> overlay;
-    std::uint64_t overlayCheckedLoad = 0;
-
-    engine::Scene& scene = host.scene();
-    bool running = true;
-    bool animating = true;   // something moved in the last frame: the next one follows at once
-    bool mustDraw = true;    // the window needs repainting whatever the tree says
-    std::uint64_t drawnRevision = 0;
-    Clock::time_point last = Clock::now();
-
-    while (running) {
-        const float due = scene.sequences().SecondsUntilDue();
-        SDL_Event e;
-        int have = 0;
-        if (animating || mustDraw) {
-            have = SDL_PollEvent(&e);
-        } else if (std::isinf(due)) {
-            have = SDL_WaitEvent(&e);
-        } else {
-            have = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(due * 1000.0f)));
-        }
-        bool gotInput = false;
-        while (have) {
-            gotInput = true;
-            if (!overlay || !overlay->ProcessEvent(e)) {
-                engine::widgets::Canvas& canvas = host.canvas();
-                const render::InputAction a = mapper.Map(e);
-                const Viewport view = ViewOf(win.renderer);
-                switch (a.kind) {
-                case render::InputAction::Kind::Tap:
-                    if (view.InContent(a.pixel)) canvas.input().Tap(view.ToReference(a.pixel));
-                    break;
-                case render::InputAction::Kind::Key: canvas.PressKey(a.key); break;
-                case render::InputAction::Kind::Scroll:
-                    canvas.input().Scroll(view.ToReference(a.pixel), a.scrollPixels / view.scale());
-                    break;
-                case render::InputAction::Kind::ToggleFullscreen: {
-                    const bool full = (SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                    SDL_SetWindowFullscreen(win.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                    mustDraw = true;
-                    break;
-                }
-                case render::InputAction::Kind::Resized:
-                case render::InputAction::Kind::Expose: mustDraw = true; break;
-                case render::InputAction::Kind::Quit: running = false; break;
-                case render::InputAction::Kind::None: break;
-                }
+bool WindowFrontEnd::Step(bool mayWait)
+{
+    State& st = *_state;
+    engine::Scene& scene = _host.scene();
+    const float due = scene.sequences().SecondsUntilDue();
+    SDL_Event e;
+    int have = 0;
+    if (st.animating || st.mustDraw || !mayWait) {
+        have = SDL_PollEvent(&e);
+    } else if (std::isinf(due)) {
+        have = SDL_WaitEvent(&e);
+    } else {
+        have = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(due * 1000.0f)));
+    }
+    bool gotInput = false;
+    while (have) {
+        gotInput = true;
+        if (!st.overlay || !st.overlay->ProcessEvent(e)) {
+            engine::widgets::Canvas& canvas = _host.canvas();
+            const render::InputAction a = st.mapper->Map(e);
+            const Viewport view = ViewOf(st.win.renderer);
+            switch (a.kind) {
+            case render::InputAction::Kind::Tap:
+                if (view.InContent(a.pixel)) canvas.input().Tap(view.ToReference(a.pixel));
+                break;
+            case render::InputAction::Kind::Key: canvas.PressKey(a.key); break;
+            case render::InputAction::Kind::Scroll:
+                canvas.input().Scroll(view.ToReference(a.pixel), a.scrollPixels / view.scale());
+                break;
+            case render::InputAction::Kind::ToggleFullscreen: {
+                const bool full = (SDL_GetWindowFlags(st.win.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                SDL_SetWindowFullscreen(st.win.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                st.mustDraw = true;
+                break;
             }
-            have = SDL_PollEvent(&e);
-        }
-        if (!running) break;
-
-        const Clock::time_point frameStart = Clock::now();
-        float delta = std::chrono::duration<float>(frameStart - last).count();
-        last = frameStart;
-        // Time spent asleep on purpose (a timed wait) counts in full; any other idle time not.
-        delta = std::min(delta, std::max(MAX_IDLE_DELTA, std::isinf(due) ? 0.0f : due + MAX_IDLE_DELTA));
-        const std::uint64_t before = host.canvas().tree().revision();
-        scene.Tick(delta);
-        engine::widgets::Canvas& canvas = host.canvas();
-        const std::uint64_t revision = canvas.tree().revision();
-        animating = revision != before || scene.sequences().SecondsUntilDue() <= 0.0f;
-
-        if (scene.loadCount() != overlayCheckedLoad) {
-            overlayCheckedLoad = scene.loadCount();
-            if (!overlay && render::ImGuiHost::SceneWantsOverlay(scene)) {
-                overlay = std::make_unique<render::ImGuiHost>(win.window, win.renderer, fonts, scene);
+            case render::InputAction::Kind::Resized:
+            case render::InputAction::Kind::Expose: st.mustDraw = true; break;
+            case render::InputAction::Kind::Quit: return false;
+            case render::InputAction::Kind::None: break;
             }
         }
-        const bool overlayWantsFrame = overlay && (gotInput || overlay->visible());
-        if (revision != drawnRevision || mustDraw || overlayWantsFrame) {
-            auto& input = canvas.input();
-            renderer.Draw(canvas.tree(), ViewOf(win.renderer), input.focusShown() ? input.focused() : nullptr);
-            if (overlay) overlay->Frame(scene);
-            SDL_RenderPresent(win.renderer);
-            drawnRevision = revision;
-            mustDraw = false;
-        }
-        if (animating) {
-            const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - frameStart).count();
-            if (spent < FRAME_MS) SDL_Delay(FRAME_MS - static_cast<Uint32>(spent));
+        have = SDL_PollEvent(&e);
+    }
+
+    const Clock::time_point frameStart = Clock::now();
+    float delta = std::chrono::duration<float>(frameStart - st.last).count();
+    st.last = frameStart;
+    // Time spent asleep on purpose (a timed wait) counts in full; any other idle time not.
+    delta = std::min(delta, std::max(MAX_IDLE_DELTA, std::isinf(due) ? 0.0f : due + MAX_IDLE_DELTA));
+    const std::uint64_t before = _host.canvas().tree().revision();
+    scene.Tick(delta);
+    engine::widgets::Canvas& canvas = _host.canvas();
+    const std::uint64_t revision = canvas.tree().revision();
+    st.animating = revision != before || scene.sequences().SecondsUntilDue() <= 0.0f;
+
+    if (scene.loadCount() != st.overlayCheckedLoad) {
+        st.overlayCheckedLoad = scene.loadCount();
+        if (!st.overlay && render::ImGuiHost::SceneWantsOverlay(scene)) {
+            st.overlay = std::make_unique<render::ImGuiHost>(st.win.window, st.win.renderer, *st.fonts, scene);
         }
     }
-    return 0;
+    const bool overlayWantsFrame = st.overlay && (gotInput || st.overlay->visible());
+    if (revision != st.drawnRevision || st.mustDraw || overlayWantsFrame) {
+        auto& input = canvas.input();
+        st.renderer->Draw(canvas.tree(), ViewOf(st.win.renderer), input.focusShown() ? input.focused() : nullptr);
+        if (st.overlay) st.overlay->Frame(scene);
+        SDL_RenderPresent(st.win.renderer);
+        st.drawnRevision = revision;
+        st.mustDraw = false;
+        ++st.framesDrawn;
+    }
+    if (st.animating && mayWait) {
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - frameStart).count();
+        if (spent < FRAME_MS) SDL_Delay(FRAME_MS - static_cast<Uint32>(spent));
+    }
+    return true;
 }
 
 }  // namespace app

@@ -2,7 +2,11 @@
 // The game in a window: SDL input mapped to taps and keys, the frame loop, the widget tree
 // drawn letterboxed at the window's real pixel size, the debug overlay on top. A frame is
 // drawn only when something changed or something moves; otherwise the loop sleeps until
-// input arrives or a timed wait of a sequence is due.
+// input arrives or a timed wait of a sequence is due. A frame can be stepped on its own, for
+// a platform whose frame loop is not ours (the browser calls us once per animation frame).
+
+#include <cstdint>
+#include <memory>
 
 #include "app/GameHost.h"
 
@@ -13,8 +17,28 @@ public:
     // The message when no display can be opened; names the headless options.
     static std::string NoDisplayMessage(const std::string& reason);
 
-    // Returns the process's exit code.
+    // Opens the window and runs frames until the player quits; returns the exit code.
     static int Run(GameHost& host, const Options& options);
+
+    explicit WindowFrontEnd(GameHost& host);
+    ~WindowFrontEnd();
+    WindowFrontEnd(const WindowFrontEnd&) = delete;
+    WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+    // Starts SDL's video and opens the window; false, with the reason printed, when it cannot.
+    bool Open(const Options& options);
+
+    // One frame: input, tick, draw when something changed. With `mayWait` it sleeps on input
+    // while nothing moves and paces moving frames; without, it returns at once. False once
+    // the player quits.
+    bool Step(bool mayWait);
+
+    std::uint64_t framesDrawn() const;
+
+private:
+    struct State;
+    GameHost& _host;
+    std::unique_ptr<State> _state;
 };
 
 }  // namespace app

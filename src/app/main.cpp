@@ -6,6 +6,9 @@
 
 #include "app/ContentFolder.h"
 #include "app/GameHost.h"
+#ifdef __EMSCRIPTEN__
+#include "app/BrowserFrontEnd.h"
+#endif
 #include "app/HeadlessFrontEnd.h"
 #include "app/Options.h"
 #include "app/WindowFrontEnd.h"
@@ -35,5 +38,9 @@ int main(int argc, char** argv)
         return 2;
     }
     app::GameHost host(options);
+#ifdef __EMSCRIPTEN__
+    return app::BrowserFrontEnd::Run(host, options);
+#else
     return options.headless ? app::HeadlessFrontEnd::Run(host, options) : app::WindowFrontEnd::Run(host, options);
+#endif
 }

@@ -389,6 +389,7 @@ bool PreferenceStore::Flush()
         // Folded into the store file at once, so a log that is later emptied or damaged holds
         // nothing the file lacks. A reader in the way only delays it to the next flush.
         if (!_path.empty()) sqlite3_wal_checkpoint_v2(_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        OnFlushed();
         return true;
     }
     Log::Error("PreferenceStore: cannot commit {} ({})", _path.empty() ? "the in-memory store" : _path.string(),

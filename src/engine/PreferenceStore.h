@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Signal.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -40,6 +42,9 @@ public:
 
     // Commits the writes so far. False, with an error line, when they could not be made durable.
     bool Flush();
+
+    // After each commit: a platform whose files live in memory (the browser) writes them out.
+    Signal<> OnFlushed;
 
     // The file in use; empty while the store keeps to memory.
     const std::filesystem::path& Path() const { return _path; }

@@ -148,6 +148,25 @@ TEST_F(PreferenceStoreFile, FlushedWriteSurvivesAKill)
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// The browser copies the store out of memory on this signal, so a commit must never go
+// unannounced, and a flush with nothing to commit costs no copy.
+TEST_F(PreferenceStoreFile, EveryCommitIsAnnouncedOnce)
+{
+    int announced = 0;
+    PreferenceStore store(path);
+    const engine::ScopedConnection c = store.OnFlushed.Connect([&] { ++announced; });
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(announced, 0);
+    store.SetInt("day", 3);
+    store.SetString("slot", "a");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(announced, 1);
+    store.DeleteKey("day");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(announced, 2);
+}
+
 TEST_F(PreferenceStoreFile, DestructorFlushes)
 {
     PreferenceStore(path).SetString("game_save_slot_1", "{}");

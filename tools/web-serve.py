@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Serves the browser build with its precompressed files, as a phone would get them.
+
+Usage: web-serve.py FOLDER HOST PORT
+A request for game.wasm gets game.wasm.br or game.wasm.gz when the browser takes that encoding.
+"""
+
+import functools
+import http.server
+import os
+import sys
+
+TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json", ".data": "application/octet-stream",
+         ".js": "text/javascript", ".html": "text/html; charset=utf-8", ".svg": "image/svg+xml", ".png": "image/png"}
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path):
+            self.send_error(404)
+            return None
+        accepted = self.headers.get("Accept-Encoding", "")
+        chosen, encoding = path, None
+        for name, suffix in ENCODINGS:
+            if name in accepted and os.path.isfile(path + suffix):
+                chosen, encoding = path + suffix, name
+                break
+        body = open(chosen, "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", TYPES.get(os.path.splitext(path)[1], "application/octet-stream"))
+        self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        self.send_header("Vary", "Accept-Encoding")
+        # The offline worker keeps the files; the server always answers with the newest build.
+        self.send_header("Cache-Control", "no-cache")
+        self.end_headers()
+        return body
+
+    def log_message(self, format, *args):
+        if os.environ.get("RD_WEB_SERVE_QUIET") != "1":
+            super().log_message(format, *args)
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    folder, host, port = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    server = http.server.ThreadingHTTPServer((host, port), functools.partial(Handler, directory=folder))
+    print(f"web: serving {folder} on http://{host}:{server.server_address[1]}/", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,77 @@
+// Fetches the game's two big files with a progress bar, then starts it. web.sh fills in the
+// sizes and the build's version.
+(function () {
+  'use strict';
+  const files = { wasm: ['game.wasm', @WASM_BYTES@], data: ['game.data', @DATA_BYTES@] };
+  const total = files.wasm[1] + files.data[1];
+  const loading = document.getElementById('loading');
+  const fill = loading.querySelector('.fill');
+  const note = loading.querySelector('.note');
+  const received = { wasm: 0, data: 0 };
+  const state = window.rookieDesigner = { version: '@VERSION@', firstFrameAt: null, failed: null };
+
+  function progress() {
+    const share = Math.min(100, Math.round(100 * (received.wasm + received.data) / total));
+    fill.style.width = share + '%';
+    loading.setAttribute('aria-valuenow', String(share));
+  }
+
+  function fail(message) {
+    state.failed = String(message);
+    note.textContent = '加载失败：' + message + '。刷新页面再试一次。';
+  }
+
+  async function fetchWithProgress(key) {
+    const response = await fetch(files[key][0]);
+    if (!response.ok) throw new Error(files[key][0] + ' ' + response.status);
+    if (!response.body) return new Uint8Array(await response.arrayBuffer());
+    const reader = response.body.getReader();
+    const parts = [];
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      received[key] += value.length;
+      progress();
+    }
+    const bytes = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
+    let at = 0;
+    for (const p of parts) { bytes.set(p, at); at += p.length; }
+    return bytes;
+  }
+
+  function script(src) {
+    return new Promise((resolve, reject) => {
+      const s = document.createElement('script');
+      s.src = src;
+      s.onload = resolve;
+      s.onerror = () => reject(new Error(src));
+      document.body.appendChild(s);
+    });
+  }
+
+  // Called by the game once its first screen is drawn.
+  state.shown = function () {
+    if (state.firstFrameAt !== null) return;
+    state.firstFrameAt = performance.now();
+    loading.classList.add('done');
+  };
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('service worker:', e));
+  }
+
+  Promise.all([fetchWithProgress('wasm'), fetchWithProgress('data')]).then(([wasm, data]) => {
+    note.textContent = '正在打卡上班……';
+    window.Module = {
+      canvas: document.getElementById('canvas'),
+      wasmBinary: wasm,
+      getPreloadedPackage: () => data.buffer,
+      arguments: ['--content', '/content', '--profile', '/profile'],
+      print: (t) => console.log(t),
+      printErr: (t) => console.warn(t),
+      onAbort: (what) => fail(what),
+    };
+    return script('game-data.js').then(() => script('game.js'));
+  }).catch((e) => fail(e.message || e));
+})();
