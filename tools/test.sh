@@ -8,3 +8,8 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRD_SANITIZE=ON -DRD
 cmake --build build/asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
+
+# The browser build's play test, where a built page (tools/web.sh) and Chromium are present.
+if [ -f build/web/game.wasm ] && command -v chromium >/dev/null; then
+  tools/web-test.sh
+fi

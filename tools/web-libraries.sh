@@ -79,6 +79,12 @@ main() {
     cmake --install "$src/build-web" >/dev/null
   }
 
+  # Their CMake files install no pkg-config file for a static build; the game finds them so.
+  sdl_companion_pc() {  # sdl_companion_pc NAME VERSION REQUIRES
+    printf 'prefix=%s\nName: %s\nDescription: %s\nVersion: %s\nRequires: %s\nLibs: -L${prefix}/lib -l%s\nCflags: -I${prefix}/include/SDL2\n' \
+      "$prefix" "$1" "$1" "$2" "$3" "$1" >"$prefix/lib/pkgconfig/$1.pc"
+  }
+
   for pin in "${pins[@]}"; do
     name="${pin%%=*}"
     log "building $pin"
@@ -93,18 +99,25 @@ main() {
         done
         emar rcs "$prefix/lib/libz.a" "$src"/obj/*.o
         cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
+        printf 'prefix=%s\nName: zlib\nDescription: zlib\nVersion: 1.2.13\nLibs: -L${prefix}/lib -lz\nCflags: -I${prefix}/include\n' \
+          "$prefix" >"$prefix/lib/pkgconfig/zlib.pc"
         ;;
       libpng1.6) cmake_build "$src" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF ;;
       freetype)
         cmake_build "$src" -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON -DFT_DISABLE_BZIP2=ON \
           -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON ;;
       libsdl2) cmake_build "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF ;;
-      libsdl2-ttf) cmake_build "$src" -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF ;;
+      libsdl2-ttf)
+        cmake_build "$src" -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF
+        sdl_companion_pc SDL2_ttf 2.20.1 "sdl2 freetype2"
+        ;;
       libsdl2-image)
         # stb decodes PNG and JPEG, nanosvg draws SVG: no further libraries to build.
         cmake_build "$src" -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
           -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
-          -DSDL2IMAGE_WEBP=OFF ;;
+          -DSDL2IMAGE_WEBP=OFF
+        sdl_companion_pc SDL2_image 2.6.3 sdl2
+        ;;
       sqlite3)
         # The amalgamation is generated from the full source tree (needs tclsh). No write-ahead
         # log: its shared-memory index needs an mmap the browser's file system lacks.

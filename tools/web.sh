@@ -28,10 +28,15 @@ main() {
   export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH=""
 
   local build=build/web-build out=build/web
-  # C++ exceptions are caught in the game (scene files, components), so they are kept.
+  # A cache made against another library prefix keeps that prefix's paths: start afresh.
+  if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^CMAKE_PREFIX_PATH:.*=$prefix\$" "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+  fi
+  # C++ exceptions are caught in the game (scene files, components), so they are kept. clang
+  # 14 warns that its coroutine types are on their way into std, which is what ours wait for.
   emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRD_BUILD_TESTS=OFF \
     -DRD_BUILD_BENCH=OFF -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DRD_IMGUI_BACKENDS="$prefix/share/imgui/backends" -DCMAKE_CXX_FLAGS="-fexceptions" \
+    -DRD_IMGUI_BACKENDS="$prefix/share/imgui/backends" -DCMAKE_CXX_FLAGS="-fexceptions -Wno-deprecated-experimental-coroutine" \
     -DCMAKE_EXE_LINKER_FLAGS="-fexceptions" >"$build.configure.log" 2>&1 ||
     { tail -30 "$build.configure.log" >&2; exit 1; }
   nice cmake --build "$build" --target rookie-designer
@@ -42,14 +47,14 @@ main() {
   rm -rf "$out"
   mkdir -p "$out"
   python3 /usr/share/emscripten/tools/file_packager.py "$out/game.data" --preload content@/content \
-    "$build/fonts@/fonts" --js-output="$out/game-data.js" >/dev/null
+    "$build/fonts@/fonts" --js-output="$out/game-data.js" 2>&1 | { grep -v FORCE_FILESYSTEM || true; } >&2
   cp "$build/src/app/game.js" "$build/src/app/game.wasm" web/index.html web/manifest.webmanifest web/sw.js \
     web/loader.js "$out/"
   page_icons "$out"
 
   # The build's version names the offline cache, so a new build replaces the old files.
   local version files
-  version="$(cat "$out"/game.* "$out"/game-data.js web/* | sha256sum | cut -c1-12)"
+  version="$(cat "$out"/game.* "$out"/game-data.js web/*.* | sha256sum | cut -c1-12)"
   files="$(cd "$out" && ls | grep -v '^sw.js$' | sed "s/.*/'&'/" | paste -sd, -)"
   sed -i "s/@VERSION@/$version/; s/@WASM_BYTES@/$(stat -c %s "$out/game.wasm")/; s/@DATA_BYTES@/$(stat -c %s "$out/game.data")/" \
     "$out/loader.js"

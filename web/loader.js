@@ -40,6 +40,12 @@
     return bytes;
   }
 
+  // ?scene=scenes/NAME.json opens another scene of the game (the widget gallery).
+  function sceneAsked() {
+    const scene = new URLSearchParams(location.search).get('scene');
+    return scene && /^scenes\/[a-z_]+\.json$/.test(scene) ? ['--scene', scene] : [];
+  }
+
   function script(src) {
     return new Promise((resolve, reject) => {
       const s = document.createElement('script');
@@ -67,7 +73,7 @@
       canvas: document.getElementById('canvas'),
       wasmBinary: wasm,
       getPreloadedPackage: () => data.buffer,
-      arguments: ['--content', '/content', '--profile', '/profile'],
+      arguments: ['--content', '/content', '--profile', '/profile'].concat(sceneAsked()),
       print: (t) => console.log(t),
       printErr: (t) => console.warn(t),
       onAbort: (what) => fail(what),

@@ -10,9 +10,9 @@ Module['preRun'].push(function () {
   });
 });
 
-// Writes the profile folder back to IndexedDB. A sync asked for while one runs is done once
-// that one ends, so the last flush always reaches the disk.
-Module['syncProfile'] = (function () {
+// Writes the profile folder back to IndexedDB after each commit of the store. A sync asked
+// for while one runs is done once that one ends, so the last commit always reaches the disk.
+(function () {
   let running = false;
   let again = false;
   function run() {
@@ -20,10 +20,18 @@ Module['syncProfile'] = (function () {
     FS.syncfs(false, function (err) {
       if (err) console.warn('profile: cannot write the saved files', err);
       running = false;
-      if (again) { again = false; run(); }
+      if (again) {
+        again = false;
+        run();
+      }
     });
   }
-  return function () {
-    if (running) again = true; else run();
+  Module['syncProfile'] = function () {
+    if (running) again = true;
+    else run();
+  };
+  // Whether every asked-for sync has reached IndexedDB (the page's tests wait on it).
+  Module['syncProfileIdle'] = function () {
+    return !running && !again;
   };
 })();

@@ -2,16 +2,23 @@
 
 #include <emscripten.h>
 
+#include <string>
+
+#include "app/driver/WidgetJson.h"
 #include "app/WindowFrontEnd.h"
 
 namespace app {
 namespace {
 
 struct Tab {
+    GameHost& host;
     WindowFrontEnd front;
     bool shown = false;
     engine::ScopedConnection saving;
 };
+
+// The page's one game; the browser calls into it for frames and for the page's own tests.
+Tab* theTab = nullptr;
 
 void Frame(void* arg)
 {
@@ -30,14 +37,26 @@ int BrowserFrontEnd::Run(GameHost& host, const Options& options)
 {
     // The browser keeps calling Frame after this returns (it never really does), so the tab
     // lives as long as the page.
-    auto* tab = new Tab{WindowFrontEnd(host), false, {}};
-    if (!tab->front.Open(options)) {
-        delete tab;
+    theTab = new Tab{host, WindowFrontEnd(host), false, {}};
+    if (!theTab->front.Open(options)) {
+        delete theTab;
+        theTab = nullptr;
         return 1;
     }
-    tab->saving = host.prefs().OnFlushed.Connect([] { EM_ASM(Module.syncProfile();); });
-    emscripten_set_main_loop_arg(Frame, tab, 0, true);
+    theTab->saving = host.prefs().OnFlushed.Connect([] { EM_ASM(Module.syncProfile();); });
+    emscripten_set_main_loop_arg(Frame, theTab, 0, true);
     return 0;
 }
 
 }  // namespace app
+
+// The shown widgets as JSON, rectangles in canvas pixels: what the page's tests tap and read.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rd_shown_widgets()
+{
+    static std::string json;
+    if (!app::theTab) return "null";
+    auto& tree = app::theTab->host.canvas().tree();
+    tree.UpdateLayout();
+    json = app::DescribeShownTree(tree.root(), app::theTab->front.viewport()).dump();
+    return json.c_str();
+}

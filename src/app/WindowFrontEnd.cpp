@@ -96,6 +96,8 @@ WindowFrontEnd::~WindowFrontEnd() = default;
 
 std::uint64_t WindowFrontEnd::framesDrawn() const { return _state->framesDrawn; }
 
+Viewport WindowFrontEnd::viewport() const { return ViewOf(_state->win.renderer); }
+
 int WindowFrontEnd::Run(GameHost& host, const Options& options)
 {
     WindowFrontEnd front(host);

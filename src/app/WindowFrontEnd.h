@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/GameHost.h"
+#include "engine/widgets/Viewport.h"
 
 namespace app {
 
@@ -34,6 +35,8 @@ public:
     bool Step(bool mayWait);
 
     std::uint64_t framesDrawn() const;
+    // The window's pixels and where the reference canvas sits in them.
+    engine::widgets::Viewport viewport() const;
 
 private:
     struct State;

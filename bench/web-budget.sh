@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The browser build's budgets: what a first visit downloads, compressed (brotli, as the server
+# sends it; gzip for browsers without it), and the time from navigation to the first drawn
+# screen in headless Chromium as a phone, on a first and on a return visit. Exits 1 when a
+# figure is over its budget. Usage: bench/web-budget.sh [RUNS]   (needs tools/web.sh first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/web-page.sh
+DOWNLOAD_BUDGET=$((4 * 1024 * 1024))
+FIRST_SCREEN_BUDGET_MS=3000
+
+[ -f build/web/game.wasm ] || { echo "web-budget: build/web is missing; run tools/web.sh first" >&2; exit 2; }
+over=0
+total() {  # total SUFFIX: compressed bytes of every file of the page
+  local sum=0 f
+  for f in build/web/*; do
+    case "$f" in *.gz | *.br) continue ;; esac
+    sum=$((sum + $(stat -c %s "$f$1")))
+  done
+  echo "$sum"
+}
+br="$(total .br)"
+gz="$(total .gz)"
+printf 'download: %d bytes brotli, %d bytes gzip (budget %d)\n' "$br" "$gz" "$DOWNLOAD_BUDGET"
+for f in build/web/game.wasm build/web/game.data build/web/game.js; do
+  printf '  %-22s %9d raw %9d brotli\n' "${f#build/web/}" "$(stat -c %s "$f")" "$(stat -c %s "$f.br")"
+done
+[ "$br" -le "$DOWNLOAD_BUDGET" ] || { echo "download: over budget"; over=1; }
+
+NODE_PATH="$(web_page_modules)"
+export NODE_PATH
+web_page_serve
+times="$(node web/test/first-card.cjs "$web_url" "${1:-3}")"
+echo "first screen: $times (ms from navigation, median; budget $FIRST_SCREEN_BUDGET_MS)"
+first="$(echo "$times" | python3 -c 'import json,sys; print(json.load(sys.stdin)["firstVisitMs"])')"
+[ "$first" -le "$FIRST_SCREEN_BUDGET_MS" ] || { echo "first screen: over budget"; over=1; }
+exit "$over"

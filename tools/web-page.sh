@@ -1,0 +1,30 @@
+# Sourced by the browser build's test and bench: puppeteer-core from npm (installed once into
+# the cache, pinned by web/test/package-lock.json) and the built page served on 127.0.0.1.
+web_page_modules() {  # prints the node_modules folder
+  local key dir
+  key="$(cat web/test/package.json web/test/package-lock.json | sha256sum | cut -c1-16)"
+  dir="${XDG_CACHE_HOME:-$HOME/.cache}/rookie-designer-web/npm-$key"
+  if [ ! -f "$dir/.complete" ]; then
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    cp web/test/package.json web/test/package-lock.json "$dir/"
+    (cd "$dir" && npm ci --no-audit --no-fund --silent >&2) || { echo "web: cannot install puppeteer-core" >&2; return 1; }
+    touch "$dir/.complete"
+  fi
+  echo "$dir/node_modules"
+}
+
+web_page_serve() {  # starts the server on a free port; sets web_url and web_server_pid
+  local log
+  log="$(mktemp)"
+  RD_WEB_SERVE_QUIET=1 python3 tools/web-serve.py build/web 127.0.0.1 0 >"$log" 2>&1 &
+  web_server_pid=$!
+  for _ in $(seq 100); do
+    web_url="$(grep -o 'http://[^ ]*' "$log" || true)"
+    [ -n "$web_url" ] && break
+    sleep 0.1
+  done
+  rm -f "$log"
+  [ -n "$web_url" ] || { echo "web: the page server did not start" >&2; return 1; }
+  trap 'kill "$web_server_pid" 2>/dev/null || true' EXIT
+}

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Plays the built page (build/web, from tools/web.sh) in headless Chromium as a phone: taps by
+# touch, reloads, continues, checks the screenshots (left in build/web-test/) for drawn text.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/web-page.sh
+[ -f build/web/game.wasm ] || { echo "web-test: build/web is missing; run tools/web.sh first" >&2; exit 2; }
+NODE_PATH="$(web_page_modules)"
+export NODE_PATH
+web_page_serve
+node web/test/play.cjs "$web_url" build/web-test
