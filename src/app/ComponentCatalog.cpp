@@ -16,6 +16,7 @@
 #include "ui/AttriIcons.h"
 #include "ui/GameUI.h"
 #include "ui/LifeStatDisplay.h"
+#include "ui/SequentialFadeIn.h"
 #include "ui/StatChangeRow.h"
 #include "ui/TimeClockDisplay.h"
 
@@ -41,6 +42,7 @@ void RegisterComponents(engine::ComponentRegistry& registry, std::string_view sc
     registry.Register<game::AttriIcons>("AttriIcons");
     registry.Register<game::GameUI>("GameUI");
     registry.Register<game::LifeStatDisplay>("LifeStatDisplay");
+    registry.Register<game::SequentialFadeIn>("SequentialFadeIn");
     registry.Register<game::StatChangeRow>("StatChangeRow");
     registry.Register<game::TimeClockDisplay>("TimeClockDisplay");
 }

@@ -116,6 +116,17 @@ void ComponentSettings::Read(std::string_view key, std::vector<int>& field)
     }, "a list of 32-bit integers");
 }
 
+void ComponentSettings::Read(std::string_view key, std::vector<bool>& field)
+{
+    ReadValue(key, field, [](const nlohmann::json& v) {
+        if (!v.is_array()) return false;
+        for (const auto& item : v) {
+            if (!item.is_boolean()) return false;
+        }
+        return true;
+    }, "a list of true and false");
+}
+
 void ComponentSettings::ReportUnreadKeys()
 {
     if (!_values.is_object()) return;

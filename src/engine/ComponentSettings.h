@@ -26,6 +26,7 @@ public:
     void Read(std::string_view key, bool& field);
     void Read(std::string_view key, std::vector<std::string>& field);
     void Read(std::string_view key, std::vector<int>& field);
+    void Read(std::string_view key, std::vector<bool>& field);
 
     // The raw value for readers of richer shapes; null when missing. Marks the key as read.
     const nlohmann::json* Find(std::string_view key);

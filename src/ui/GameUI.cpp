@@ -180,6 +180,7 @@ void GameUI::Start()
     saveManager = FindObjectOfType<SaveManager>();
     npcManager = FindObjectOfType<NPCManager>();
     if (!attriIcons) attriIcons = FindObjectOfType<AttriIcons>();
+    _canvas = FindObjectOfType<engine::widgets::Canvas>();
 
     WireButtons();
     SubscribeNotifications();

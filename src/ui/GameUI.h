@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "buff/FortuneResult.h"
@@ -24,6 +25,7 @@
 #include "engine/OrderedMap.h"
 #include "engine/Signal.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Container.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -259,7 +261,7 @@ public:
     bool _isLunchCheck = false;
     bool _isOtherAchievement = false;
     bool _isSaveCorrupted = false;
-    std::vector<std::string> _pendingOtherAchievements;
+    std::vector<std::pair<std::string, std::string>> _pendingOtherAchievements;  // title, description
     bool _closeResultRequested = false;
     std::function<void()> _onWarningConfirmed;
     std::function<void()> _onWarningCancelled;
@@ -314,12 +316,19 @@ public:
     std::optional<Picture> LoadAchiveImage(std::string_view imageName) const;
 
     void ShowLunchCheckPrompt(std::function<void()> onConfirmed);
+    // The low-stat warning as a notice, with nothing to choose.
+    void CheckLowStatWarningPopup();
+
+    // --- salary raises
+    static std::string GetSalaryAchievementId(int increase);
+    static std::string GetSalaryNoticeMessage(int increase);
 
     // The preview of a choice's changes; nothing is applied.
     void ShowStatChanges(const ChoiceOption& opt);
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     // --- scene start and wiring
@@ -375,6 +384,9 @@ private:
     void ShowWorkSummary(int workProgress);
     void OnNextDayClicked();
 
+    // --- keys the widgets leave to the screen
+    void CloseTopmostPanel();
+
     // --- main menu and introduction
     void RefreshMainMenu();
     void OnStartGame();
@@ -384,12 +396,18 @@ private:
     void OnPetition2Next();
     void OnEnterStart();
     void OnSkipCG();
+    void TurnIntroPage(Panel* from, Panel* to);
+    void BeginNewGameAfterIntro();
     void OnClickContinue();
     void ShowContinueConfirmPanel(const std::string& message, bool isNewGame);
     void HideContinueConfirmPanel();
     void OnConfirmContinue();
     void OnCancelContinue();
     void OnConfirmSaveCorrupted();
+    // The shared panel as a prompt: tips hidden, the cancel button only with a cancel label.
+    void ShowConfirmPrompt(const char* title, const char* text, const char* confirmLabel, const char* cancelLabel);
+    // Hides the panel and brings back the cancel button the next question expects.
+    void CloseConfirmPrompt();
 
     // --- save slots
     void OnSaveClicked();
@@ -399,6 +417,18 @@ private:
     // --- after-work settlement, salary notices, achievement pop-ups
     void OnOffWorkConfirm();
     void OnOffWorkOvertime();
+    void SpawnOffWorkRow(Container* container, const Template* rowTemplate, const std::string& statName, int value,
+                         int maxVal);
+    void SpawnOffWorkRatingRow(Container* container, const Template* rowTemplate, const std::string& statName,
+                               int value, int maxVal);
+    void CheckOtherAchievements();
+    void CollectIf(bool condition, const std::string& endingId, const std::string& title, const std::string& desc);
+    void ShowSalaryIncreaseNotice(int increase, const std::string& achievementId, std::function<void()> onDone);
+    void OnConfirmSalaryNotice();
+    void ContinueOffWorkFlow();
+    void ShowPendingAchievementPopup();
+    void OnConfirmOtherAchievement();
+    void ContinueOffWorkFlow_AfterAchieve();
 
     // --- prompts before an event
     void OnConfirmLowStatWarning();
@@ -412,6 +442,8 @@ private:
     void OnReturnToEventClicked();
     void OnReturnToMainMenuClicked();
     void OnResignClicked();
+    void OnResignContinue();
+    void OnResignConfirm();
 
     // --- achievements screen
     void OnShowAchievements();
@@ -421,9 +453,11 @@ private:
     // --- calendar and colleague panels
     void OnCalendarBtnClicked();
     void HideCalendar();
+    engine::Sequence CalendarAutoHide();
     void ShowNpcInfoPanel(const NpcDef& def);
     void OnNpcInfoClose();
 
+    engine::widgets::Canvas* _canvas = nullptr;
     engine::ConnectionList _connections;
 };
 

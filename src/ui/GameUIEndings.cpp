@@ -1,5 +1,6 @@
 // Endings, game over and resignation. Not built yet beyond showing the game-over panel.
 
+#include "core/GameManager.h"
 #include "ui/GameUI.h"
 #include "ui/WidgetOps.h"
 
@@ -19,5 +20,19 @@ void GameUI::OnRestartClicked() {}
 void GameUI::OnReturnToEventClicked() {}
 void GameUI::OnReturnToMainMenuClicked() {}
 void GameUI::OnResignClicked() {}
+
+void GameUI::OnResignContinue()
+{
+    _isResignConfirm = false;
+    ui::SetShown(continueConfirmPanel, false);
+    ui::SetShown(eventPanel, true);
+}
+
+void GameUI::OnResignConfirm()
+{
+    _isResignConfirm = false;
+    ui::SetShown(continueConfirmPanel, false);
+    if (gameManager) gameManager->Resign();
+}
 
 }  // namespace game

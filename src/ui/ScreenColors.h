@@ -6,8 +6,10 @@
 
 namespace game {
 
-// Vital values below 20.
+// Vital values below 20, and rest days on the calendar.
 inline constexpr engine::widgets::Color LOW_VALUE_COLOR{0.784f, 0.337f, 0.298f, 1.0f};
+// The game's black: working days on the calendar.
+inline constexpr engine::widgets::Color INK_COLOR{0.184f, 0.227f, 0.290f, 1.0f};
 inline constexpr const char* LOW_VALUE_HEX = "#C8564C";
 // The part of a change that buffs added or removed, and buff names.
 inline constexpr const char* BUFF_COLOR_HEX = "#F5A623";
