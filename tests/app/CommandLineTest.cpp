@@ -67,7 +67,7 @@ TEST(CommandLine, HeadlessRunsTheMainSceneAndStops)
     EXPECT_TRUE(std::filesystem::exists(profile / "rookie-designer.log"));
 
     test::GameProcess drive({RD_GAME_EXE, "--drive", "--content", RD_CONTENT_DIR, "--profile", profile.Path().string()});
-    const auto answer = drive.Ask(R"({"cmd":"read","name":"eventPanel"})");
+    const auto answer = drive.Ask(R"({"cmd":"read","name":"mainMenuPanel"})");
     ASSERT_TRUE(answer);
     EXPECT_NE(answer->find("\"visible\":true"), std::string::npos) << *answer;
     EXPECT_EQ(drive.Finish().exitCode, 0);

@@ -22,11 +22,22 @@ class DayScreenDriver {
 public:
     using json = nlohmann::json;
 
-    // `fixture` names a folder of test content ("day", "bad").
-    explicit DayScreenDriver(const std::string& fixture)
+    enum class Start { FirstCard, MainMenu };
+
+    // `fixture` names a folder of test content ("day", "bad"). By default the session starts a
+    // new game from the menu, skips the introduction and closes the first calendar page.
+    explicit DayScreenDriver(const std::string& fixture, Start start = Start::FirstCard)
         : _game({RD_GAME_EXE, "--drive", "--seed", "7", "--content", std::string(RD_UI_FIXTURE_CONTENT) + "/" + fixture,
                  "--profile", _profile.Path().string()})
     {
+        if (start == Start::FirstCard) StartNewGameFromTheMenu();
+    }
+
+    void StartNewGameFromTheMenu()
+    {
+        EXPECT_TRUE(Tap("btnStartGame"));
+        EXPECT_TRUE(Tap("btnSkipCG"));
+        EXPECT_TRUE(Tap("btnCalendarClose"));
     }
 
     json Send(const json& request)

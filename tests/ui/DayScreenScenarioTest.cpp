@@ -70,7 +70,14 @@ TEST(DayScreenScenario, AWorkdayFromTheAlarmToTheDaySummary)
     ASSERT_TRUE(d.Tap("btnCloseResult"));
     d.Frames(1);
 
-    // A work card with a colleague met here for the first time.
+    // A colleague met here for the first time is introduced before the card that brings them.
+    EXPECT_TRUE(d.Visible("npcInfoPanel"));
+    EXPECT_FALSE(d.Visible("eventPanel"));
+    EXPECT_FALSE(d.Text("npcInfoNameText").empty());
+    ASSERT_TRUE(d.Tap("npcInfoCloseBtn"));
+    EXPECT_FALSE(d.Visible("npcInfoPanel"));
+
+    // The work card with that colleague.
     EXPECT_EQ(d.Text("eventTitleText"), "写策划案");
     EXPECT_TRUE(d.Visible("eventNpcPic"));
     EXPECT_FALSE(d.Text("eventNpcNameText").empty());
@@ -87,7 +94,7 @@ TEST(DayScreenScenario, AWorkdayFromTheAlarmToTheDaySummary)
     EXPECT_EQ(d.Text("resultDesText"), "你写到手腕发酸。");
     // Work, money, other and colleague rows in that order; stamina on the life block.
     EXPECT_EQ(d.RowNames("changeContainer"),
-              (std::vector<std::string>{"工作进度", "金钱", "幸运", d.Text("eventNpcNameText")}));
+              (std::vector<std::string>{"工作进度", "工作质量", "金钱", "幸运", d.Text("eventNpcNameText")}));
     EXPECT_EQ(d.Text("hungerDeltaText"), "-10");
     EXPECT_EQ(d.Text("statBar3Value"), "0");
     d.Frames(5);
@@ -99,7 +106,7 @@ TEST(DayScreenScenario, AWorkdayFromTheAlarmToTheDaySummary)
     EXPECT_FALSE(d.Tap("btnCloseResult"));
     EXPECT_EQ(d.SavedGame(), savedBefore);
     d.Frames(1);
-    EXPECT_EQ(d.Text("statBar3Value"), "20");
+    EXPECT_EQ(d.Text("statBar3Value"), "50");
     EXPECT_NE(d.SavedGame(), savedBefore);
 
     // Noon at the office brings lunch in front of the chained event.
@@ -177,6 +184,28 @@ TEST(DayScreenScenario, AWorkdayFromTheAlarmToTheDaySummary)
     ASSERT_TRUE(d.Tap("btnCloseResult"));
     d.Frames(1);
 
+    // The settlement grades the day (50 progress, 85 quality: 合格) and pays on confirm; the
+    // first passing grade raises the wage, which unlocks the wage achievement after it.
+    EXPECT_TRUE(d.Visible("offWorkPanel"));
+    EXPECT_EQ(d.Text("offWorkSummaryText"), "合格");
+    EXPECT_EQ(d.Text("offWorkBaseSalaryText"), "基础工资：¥100");
+    EXPECT_EQ(d.Text("offWorkBonusSalaryText"), "绩效工资：¥0");
+    EXPECT_EQ(d.Text("offWorkTotalSalaryText"), "合计工资：¥100");
+    EXPECT_EQ(d.Text("offWorkMoneyChangeText"), "当前金钱：¥31 + ¥100 = ¥131");
+    EXPECT_EQ(d.Children("offWorkRatingContainer"), 1u);
+    ASSERT_TRUE(d.Tap("btnOffWorkConfirm"));
+    EXPECT_FALSE(d.Tap("btnOffWorkConfirm"));  // paid once
+    EXPECT_EQ(d.Text("statBar7Value"), "131");
+    EXPECT_EQ(d.Text("continueConfirmTitle"), "涨薪了！");
+    EXPECT_EQ(d.Text("continueConfirmText"), "第一次工作合格，居然涨工资了！日薪+10，以后要更努力了。");
+    EXPECT_FALSE(d.Visible("btnCancelContinue"));
+    ASSERT_TRUE(d.Tap("btnConfirmContinue"));
+    EXPECT_EQ(d.Text("continueConfirmTitle"), "成就解锁！");
+    EXPECT_EQ(d.RichText("continueConfirmText"), "<b>日薪破百</b>\n日薪首次达到110");
+    ASSERT_TRUE(d.Tap("btnConfirmContinue"));
+    EXPECT_FALSE(d.Visible("continueConfirmPanel"));
+    d.Frames(1);
+
     // The day summary: three life rows, money, the rating and the changed hidden stat (luck).
     EXPECT_TRUE(d.Visible("daySummaryPanel"));
     EXPECT_EQ(d.Text("daySummaryText"), "第 1 天结束");
@@ -213,8 +242,9 @@ TEST(DayScreenScenario, BadContentIsShownWithoutACrash)
     EXPECT_FALSE(d.Visible("btnYes"));
     EXPECT_FALSE(d.Visible("btnNo"));
     EXPECT_FALSE(d.Tap("btnYes"));
-    EXPECT_EQ(d.Key("1"), "");
-    EXPECT_EQ(d.Key("enter"), "");
+    // The keys find no choice on the card; the only button left is the heads-up calendar.
+    EXPECT_EQ(d.Key("1"), "btnCalendar");
+    EXPECT_EQ(d.Key("enter"), "btnCalendarClose");
     EXPECT_TRUE(d.Visible("eventPanel"));
     const std::string log = d.FinishAndReadLog();
     const std::string warning = "GameUI: event silent_card has no choice with a text";

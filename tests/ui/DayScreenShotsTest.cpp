@@ -148,13 +148,14 @@ TEST_F(DayScreenShots, EveryStateOfTheDayFitsThePhone)
     Answer();  // alarm
     Answer();  // commute
     Answer();  // punch-in
+    ASSERT_TRUE(d.Tap("npcInfoCloseBtn"));  // the colleague met here
     ASSERT_EQ(d.Text("eventTitleText"), "写策划案");
     ASSERT_TRUE(d.Visible("eventNpcNameText"));
     ASSERT_TRUE(d.Visible("btnYesMoney"));
     CheckState("card");
 
     ASSERT_TRUE(d.Tap("btnYes"));
-    ASSERT_EQ(d.Children("changeContainer"), 4u);
+    ASSERT_EQ(d.Children("changeContainer"), 5u);
     CheckState("preview");
     ASSERT_TRUE(d.Tap("btnCloseResult"));
     d.Frames(1);
@@ -175,6 +176,15 @@ TEST_F(DayScreenShots, EveryStateOfTheDayFitsThePhone)
     Answer();  // the weekly report
     Answer();  // clocking off
     ASSERT_TRUE(d.Tap("btnCloseResult"));  // work summary
+    d.Frames(1);
+    ASSERT_TRUE(d.Visible("offWorkPanel"));
+    CheckState("settlement");
+    ASSERT_TRUE(d.Tap("btnOffWorkConfirm"));
+    ASSERT_EQ(d.Text("continueConfirmTitle"), "涨薪了！");
+    CheckState("salary-notice");
+    ASSERT_TRUE(d.Tap("btnConfirmContinue"));
+    CheckState("achievement-popup");
+    ASSERT_TRUE(d.Tap("btnConfirmContinue"));
     d.Frames(1);
     ASSERT_TRUE(d.Visible("daySummaryPanel"));
     CheckState("summary");
