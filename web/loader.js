@@ -61,6 +61,7 @@
     if (state.firstFrameAt !== null) return;
     state.firstFrameAt = performance.now();
     loading.classList.add('done');
+    loading.addEventListener('transitionend', () => loading.remove(), { once: true });
   };
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

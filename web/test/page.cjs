@@ -27,6 +27,8 @@ async function waitForFirstScreen(page) {
   await page.waitForFunction(() => window.rookieDesigner &&
     (window.rookieDesigner.firstFrameAt !== null || window.rookieDesigner.failed !== null), { timeout: FIRST_SCREEN_MS });
   const state = await page.evaluate(() => window.rookieDesigner);
+  // The loading screen fades out over the first screen; screenshots wait until it is gone.
+  await page.waitForFunction(() => !document.getElementById('loading'), { timeout: 2000 }).catch(() => {});
   if (state.failed) throw new Error(`the page failed to load: ${state.failed}`);
   return { firstFrameMs: state.firstFrameAt, waitedMs: Date.now() - started };
 }

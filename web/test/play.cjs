@@ -23,11 +23,26 @@ async function shownWidgets(page) {
   return page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._rd_shown_widgets())));
 }
 
+// The tree in drawing order; each widget learns where its subtree ends.
 function flatten(w, out = []) {
   if (!w) return out;
   out.push(w);
   for (const c of w.children || []) flatten(c, out);
+  w.subtreeEnd = out.length;
   return out;
+}
+
+// Shown widgets whose centre nothing drawn later covers (a panel over the screen behind it).
+function uncovered(tree) {
+  const all = flatten(tree);
+  const inside = (r, x, y) => x >= r[0] && y >= r[1] && x < r[0] + r[2] && y < r[1] + r[3];
+  return all.filter((w, i) => {
+    if (!w.visible) return false;
+    const x = w.rect[0] + w.rect[2] / 2;
+    const y = w.rect[1] + w.rect[3] / 2;
+    return !all.slice(w.subtreeEnd).some((o) => o.visible && o.type !== 'Label' && inside(o.rect, x, y) &&
+      !(o.rect[2] >= tree.rect[2] && o.rect[3] >= tree.rect[3] && !o.children));
+  }).filter((w, i, list) => list.indexOf(w) === i && all.indexOf(w) >= 0 && w !== tree);
 }
 
 // What the player reads: the visible texts, in tree order.
@@ -47,8 +62,7 @@ async function tap(page, widget) {
 async function inkedTexts(page, file, tree) {
   const shot = await page.screenshot({ encoding: 'base64' });
   fs.writeFileSync(file, Buffer.from(shot, 'base64'));
-  const labels = flatten(tree).filter((w) => w.type === 'Label' && w.visible && w.plainText && w.rect[2] > 4 &&
-    w.rect[3] > 4);
+  const labels = uncovered(tree).filter((w) => w.type === 'Label' && w.plainText && w.rect[2] > 4 && w.rect[3] > 4);
   return page.evaluate(async (png, rects) => {
     const img = new Image();
     img.src = 'data:image/png;base64,' + png;
@@ -109,7 +123,7 @@ async function playByTouch(page, name, taps) {
   const tapped = new Set();
   for (let i = 0; i < taps; i++) {
     const tree = await shownWidgets(page);
-    const buttons = flatten(tree).filter((w) => w.interactable);
+    const buttons = uncovered(tree).filter((w) => w.interactable);
     const button = buttons.find((w) => !tapped.has(w.name)) || buttons[0];
     if (button) tapped.add(button.name);
     if (!button) break;
