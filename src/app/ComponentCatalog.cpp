@@ -17,6 +17,7 @@
 #include "ui/GameUI.h"
 #include "ui/LifeStatDisplay.h"
 #include "ui/SequentialFadeIn.h"
+#include "ui/SaveSlotUI.h"
 #include "ui/StatChangeRow.h"
 #include "ui/TimeClockDisplay.h"
 
@@ -43,6 +44,7 @@ void RegisterComponents(engine::ComponentRegistry& registry, std::string_view sc
     registry.Register<game::GameUI>("GameUI");
     registry.Register<game::LifeStatDisplay>("LifeStatDisplay");
     registry.Register<game::SequentialFadeIn>("SequentialFadeIn");
+    registry.Register<game::SaveSlotUI>("SaveSlotUI");
     registry.Register<game::StatChangeRow>("StatChangeRow");
     registry.Register<game::TimeClockDisplay>("TimeClockDisplay");
 }

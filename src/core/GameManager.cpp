@@ -311,6 +311,9 @@ void GameManager::SetLoveEnding(const std::string& endingId)
 void GameManager::UnlockAchievement(const std::string& endingId)
 {
     achManager->UnlockAchievement(endingId, timeManager->CurrentDay());
+    // A story's romance is an achievement of the choice that ends it; the first of a run is
+    // the one the game-over panel tells.
+    if (endingId.starts_with("Love_")) SetLoveEnding(endingId);
 }
 
 }  // namespace game

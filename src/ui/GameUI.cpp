@@ -12,6 +12,7 @@
 #include "event/EventManager.h"
 #include "ui/AttriIcons.h"
 #include "ui/LifeStatDisplay.h"
+#include "ui/SaveSlotUI.h"
 #include "ui/TimeClockDisplay.h"
 #include "ui/WidgetOps.h"
 
@@ -181,6 +182,7 @@ void GameUI::Start()
     npcManager = FindObjectOfType<NPCManager>();
     if (!attriIcons) attriIcons = FindObjectOfType<AttriIcons>();
     _canvas = FindObjectOfType<engine::widgets::Canvas>();
+    if (!saveSlotPanel) saveSlotPanel = FindObjectOfType<SaveSlotUI>();
 
     WireButtons();
     SubscribeNotifications();
@@ -249,7 +251,10 @@ void GameUI::WireButtons()
 
 void GameUI::SubscribeNotifications()
 {
-    // The save slot panel's notifications join here once that panel exists.
+    if (saveSlotPanel) {
+        _connections += saveSlotPanel->OnSlotLoaded.Connect([this](int slot) { OnSaveSlotLoaded(slot); });
+        _connections += saveSlotPanel->OnPanelClosed.Connect([this] { OnSaveSlotPanelClosed(); });
+    }
     if (npcManager) {
         _connections += npcManager->OnNpcFirstMeeting.Connect([this](const NpcDef& def) { ShowNpcInfoPanel(def); });
     }

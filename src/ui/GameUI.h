@@ -323,6 +323,10 @@ public:
     static std::string GetSalaryAchievementId(int increase);
     static std::string GetSalaryNoticeMessage(int increase);
 
+    // The main menu's continue: the save slot panel in load mode, the menu hidden. False
+    // without a save slot panel on the scene, so the caller can continue the running save.
+    bool OpenSaveSlotsToLoad();
+
     // The preview of a choice's changes; nothing is applied.
     void ShowStatChanges(const ChoiceOption& opt);
 
@@ -449,6 +453,7 @@ private:
     void OnShowAchievements();
     void OnBackFromAchievements();
     void RefreshAchievements();
+    void SpawnCard(const EndInfo& info, bool unlocked);
 
     // --- calendar and colleague panels
     void OnCalendarBtnClicked();

@@ -83,6 +83,7 @@ void GameUI::BeginNewGameAfterIntro()
 
 void GameUI::OnClickContinue()
 {
+    if (OpenSaveSlotsToLoad()) return;
     const auto save = saveManager ? saveManager->Load() : std::nullopt;
     if (!save) {
         ShowContinueConfirmPanel(NO_SAVE_QUESTION, true);

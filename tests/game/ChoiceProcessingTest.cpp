@@ -53,6 +53,23 @@ TEST(ChoiceProcessing, FailedYesConditionStillSpendsTimeRelationAndAchievement)
     EXPECT_THAT(w.TakeShown(), ElementsAre("commute"));
 }
 
+// Content reaches a romance ending through a yes choice's achievement; the first one stays.
+TEST(ChoiceProcessing, LoveAchievementSetsTheRunsRomanceOnce)
+{
+    ChoiceWorld w;
+    w.Choose("gamble");
+    EXPECT_EQ(w.world.game->LoveEndingId(), "");
+
+    w.Choose("confess", false);
+    EXPECT_EQ(w.world.game->LoveEndingId(), "");
+
+    w.Choose("confess");
+    w.Choose("confess_again");
+    EXPECT_EQ(w.world.game->LoveEndingId(), "Love_Npc102");
+    EXPECT_TRUE(w.world.ach->IsUnlocked("Love_Npc102"));
+    EXPECT_TRUE(w.world.ach->IsUnlocked("Love_Npc105"));
+}
+
 TEST(ChoiceProcessing, MorningAlarmClearsWorkLeftFromTheDayBefore)
 {
     ChoiceWorld w;

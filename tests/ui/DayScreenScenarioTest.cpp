@@ -242,9 +242,9 @@ TEST(DayScreenScenario, BadContentIsShownWithoutACrash)
     EXPECT_FALSE(d.Visible("btnYes"));
     EXPECT_FALSE(d.Visible("btnNo"));
     EXPECT_FALSE(d.Tap("btnYes"));
-    // The keys find no choice on the card; the only button left is the heads-up calendar.
-    EXPECT_EQ(d.Key("1"), "btnCalendar");
-    EXPECT_EQ(d.Key("enter"), "btnCalendarClose");
+    // With no choice on the card the keys reach the heads-up display's buttons instead.
+    EXPECT_EQ(d.Key("1"), "btnSave");
+    ASSERT_TRUE(d.Tap("saveSlotClose"));
     EXPECT_TRUE(d.Visible("eventPanel"));
     const std::string log = d.FinishAndReadLog();
     const std::string warning = "GameUI: event silent_card has no choice with a text";

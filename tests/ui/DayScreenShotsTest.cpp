@@ -143,6 +143,11 @@ protected:
     BadContentShots() : ScreenShots("bad") {}
 };
 
+class EndingShots : public ScreenShots {
+protected:
+    EndingShots() : ScreenShots("ending") {}
+};
+
 TEST_F(DayScreenShots, EveryStateOfTheDayFitsThePhone)
 {
     Answer();  // alarm
@@ -197,6 +202,17 @@ TEST_F(BadContentShots, OverlongTextsShrinkOrScrollInsteadOfBeingCut)
     CheckState("long-card");
     // The text box scrolls: its list is taller than the box it shows.
     EXPECT_GT(d.Read("eventDescText")["reference"][3].get<float>(), d.Read("eventDescScroll")["reference"][3].get<float>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EndingShots, TheGameOverPanelFitsThePhone)
+{
+    Answer();
+    ASSERT_TRUE(d.Visible("gameOverPanel"));
+    CheckState("game-over");
 }
 
 }  // namespace

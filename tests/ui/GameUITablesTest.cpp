@@ -59,3 +59,16 @@ TEST(GameUITables, AffinityReadsInItsColour)
 }
 
 }  // namespace
+
+TEST(GameUITables, ResignationTitleByDay)
+{
+    const struct {
+        int day;
+        const char* title;
+    } cases[] = {
+        {1, "闪电侠"},        {7, "闪电侠"},       {8, "脆皮"},          {14, "脆皮"},        {15, "黎明的曙光"},
+        {30, "工资不要了吗"}, {31, "生活不易"},    {90, "度日如年"},     {91, "小有经验"},    {360, "小有所成"},
+        {361, "平平淡淡"},    {1200, "老练的策划"}, {2000, "大佬"},      {5000, "我的神"},    {5001, "请收下本人的膝盖"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GameUI::GetResignAchievement(c.day), c.title) << c.day;
+}

@@ -23,9 +23,10 @@ Widget& Named(DriverSession& s, const DriverRequest& r)
     return *w;
 }
 
+// Names, not widgets: the frame after a tap may reload the scene and destroy them.
 struct TapResult {
-    Widget* hit = nullptr;
-    Button* clicked = nullptr;
+    nlohmann::json hit = nullptr;
+    nlohmann::json clicked = nullptr;
 };
 
 TapResult TapAt(DriverSession& s, Vec2 pixel)
@@ -35,8 +36,8 @@ TapResult TapAt(DriverSession& s, Vec2 pixel)
     if (view.InContent(pixel)) {
         Canvas& canvas = s.canvas();
         const Vec2 at = view.ToReference(pixel);
-        t.hit = canvas.input().HitTest(at);
-        t.clicked = canvas.input().Tap(at);
+        t.hit = NameOrNull(canvas.input().HitTest(at));
+        t.clicked = NameOrNull(canvas.input().Tap(at));
     }
     // The window front end runs a frame after every input; so does the driver.
     s.RunFrames(1);
@@ -48,7 +49,7 @@ nlohmann::json Tap(DriverSession& s, const DriverRequest& r)
     if (!r.Has("name")) {
         const Vec2 pixel{static_cast<float>(r.Number("x", -1e6, 1e6)), static_cast<float>(r.Number("y", -1e6, 1e6))};
         const TapResult t = TapAt(s, pixel);
-        return {{"clicked", NameOrNull(t.clicked)}, {"hit", NameOrNull(t.hit)}};
+        return {{"clicked", t.clicked}, {"hit", t.hit}};
     }
     Widget& target = Named(s, r);
     if (!IsVisible(target)) throw DriverError("\"" + target.name() + "\" is not shown");
@@ -57,9 +58,9 @@ nlohmann::json Tap(DriverSession& s, const DriverRequest& r)
     const std::string name = target.name();  // the tap may destroy the widget
     const bool wasHit = s.canvas().input().HitTest(s.viewport().ToReference(pixel)) == &target;
     const TapResult t = TapAt(s, pixel);
-    if (t.clicked && t.clicked->name() == name) return {{"clicked", name}, {"x", pixel.x}, {"y", pixel.y}};
+    if (t.clicked == name) return {{"clicked", name}, {"x", pixel.x}, {"y", pixel.y}};
     if (wasHit) throw DriverError("\"" + name + "\" is not interactable");
-    throw DriverError("the tap on \"" + name + "\" landed on " + (t.hit ? "\"" + t.hit->name() + "\"" : "nothing"));
+    throw DriverError("the tap on \"" + name + "\" landed on " + (t.hit.is_string() ? t.hit.dump() : "nothing"));
 }
 
 nlohmann::json PressKey(DriverSession& s, const DriverRequest& r)
