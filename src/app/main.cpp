@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/ContentFolder.h"
 #include "app/GameHost.h"
@@ -12,10 +14,14 @@
 #include "app/HeadlessFrontEnd.h"
 #include "app/Options.h"
 #include "app/WindowFrontEnd.h"
+#include "tools/LintCommand.h"
 
 int main(int argc, char** argv)
 {
     const std::filesystem::path executableFolder = app::ExecutableFolder();
+    if (argc > 1 && std::string(argv[1]) == "lint") {
+        return tools::RunLint(std::vector<std::string>(argv + 2, argv + argc), app::DefaultContentFolder(executableFolder));
+    }
     app::ParsedOptions parsed = app::ParseOptions(argc, argv, app::DefaultContentFolder(executableFolder));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "rookie-designer: %s\n(rookie-designer --help lists the options)\n", parsed.error.c_str());

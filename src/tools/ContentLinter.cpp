@@ -1,0 +1,374 @@
+#include "tools/ContentLinter.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <tuple>
+
+#include <fmt/format.h>
+
+#include "core/NPCManager.h"
+#include "core/StatNames.h"
+#include "data/CleanField.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "event/EventManager.h"
+#include "event/EventTableReader.h"
+#include "tools/ConditionCheck.h"
+
+namespace tools {
+namespace {
+
+namespace text = engine::text;
+using game::EventManager;
+using game::EventTableReader;
+
+const std::string EVENTS = "tables/events.csv";
+const std::string ENDINGS = "tables/endings.csv";
+
+// Columns the cross-checks name (0-based, as the reader numbers them).
+enum Column : std::size_t {
+    EVENT_ID = 1,
+    CATEGORY = 2,
+    TRIGGER_TYPE = 4,
+    TRIGGER_TIME = 5,
+    EVENT_IMAGE = 9,
+    NPC = 10,
+    YES_TEXT = 11,
+    NO_TEXT = 26,
+    CONDITION = 41,
+    FLAG_SET = 42,
+    YES_CONDITION = 43,
+    YES_FAIL_MODS = 45,
+    ACHIEVEMENT = 47,
+};
+// Offsets within a choice's fifteen columns.
+constexpr std::size_t IMAGE = 3, NEXT = 4, OTHER = 13, RELATION = 14;
+constexpr std::size_t ENDING_ID = 2;
+
+// Looked up by name by the scheduler and the controller.
+constexpr std::array<std::string_view, 16> EXPECTED_CATEGORIES = {
+    "111", "120", "123", "109", "129", "130", "141", "142", "143", "151", "152", "153", "144", "154", "201", "301"};
+constexpr std::array<std::string_view, 11> EXPECTED_IDS = {
+    "wd_h_alarm800", "Weekend01",   "alarm_800",      "off_work_time", "punch_on_time",   "punch_late",
+    "overtime_done", "sleep_home",  "stay_up_late",   "night_wanderer", "night_exhausted"};
+
+struct Row {
+    int line = 0;  // 1-based line of the file
+    std::vector<std::string> fields;  // cleaned as the reader cleans them
+    game::EventPtr event;
+};
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+class Linter {
+public:
+    explicit Linter(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+    std::vector<LintFinding> Run()
+    {
+        const std::optional<std::string> events = ReadFile(_folder / EVENTS);
+        if (!events) {
+            Add(EVENTS, 0, {}, Severity::Error, "cannot read the events table");
+            return std::move(_findings);
+        }
+        ReadEndings();
+        ReadEvents(*events);
+        for (const Row& row : _rows) CheckRow(row);
+        CheckExpected();
+        CheckReachable();
+        std::stable_sort(_findings.begin(), _findings.end(),
+                         [](const LintFinding& a, const LintFinding& b) { return std::tie(a.file, a.line) < std::tie(b.file, b.line); });
+        return std::move(_findings);
+    }
+
+private:
+    void Add(const std::string& file, int line, std::string column, Severity severity, std::string message)
+    {
+        _findings.push_back({file, line, std::move(column), severity, std::move(message)});
+    }
+
+    std::string ColumnName(std::size_t column) const
+    {
+        const std::string name = column < _header.size() && !_header[column].empty() ? _header[column] : "field";
+        return fmt::format("{}({})", name, column + 1);
+    }
+
+    void AddAt(const Row& row, std::size_t column, Severity severity, std::string message)
+    {
+        Add(EVENTS, row.line, ColumnName(column), severity, std::move(message));
+    }
+
+    std::size_t ColumnOf(std::string_view name) const
+    {
+        const auto it = std::find(_header.begin(), _header.end(), name);
+        return it == _header.end() ? _header.size() : static_cast<std::size_t>(it - _header.begin());
+    }
+
+    void ReadEndings()
+    {
+        const std::optional<std::string> table = ReadFile(_folder / ENDINGS);
+        if (!table) {
+            Add(ENDINGS, 0, {}, Severity::Error, "cannot read the endings table");
+            return;
+        }
+        const auto lines = text::Split(*table, '\n');
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::string_view line = text::Trim(lines[i]);
+            if (line.empty()) continue;
+            const auto fields = text::Split(line, ',');
+            const std::string id = fields.size() > ENDING_ID ? std::string(text::Trim(fields[ENDING_ID])) : "";
+            if (id.empty()) {
+                Add(ENDINGS, static_cast<int>(i) + 1, "endingId(3)", Severity::Error, "row without an ending id");
+            } else if (!_endings.insert(id).second) {
+                Add(ENDINGS, static_cast<int>(i) + 1, "endingId(3)", Severity::Error,
+                    fmt::format("ending id \"{}\" repeats an earlier row", id));
+            }
+        }
+    }
+
+    void ReadEvents(const std::string& table)
+    {
+        const auto lines = text::Split(table, '\n');
+        if (!lines.empty()) {
+            for (const std::string_view f : text::Split(text::Trim(lines[0]), ',')) _header.emplace_back(text::Trim(f));
+        }
+        std::map<std::string, int> firstLine;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::string_view line = text::Trim(lines[i]);
+            if (line.empty()) continue;
+            const int fileLine = static_cast<int>(i) + 1;
+            CheckQuotedCommas(line, fileLine);
+            game::EventPtr event;
+            {
+                engine::LogCapture capture;
+                event = EventTableReader::ParseLine(line, static_cast<int>(i));
+                for (const engine::LogLine& logged : capture.Lines()) ReportReaderLine(logged.text, fileLine, event != nullptr);
+            }
+            if (!event) continue;
+            Row row{fileLine, {}, event};
+            for (const std::string_view f : text::Split(line, ',')) row.fields.emplace_back(game::CleanField(f));
+            if (event->eventId.empty()) {
+                Add(EVENTS, fileLine, ColumnName(EVENT_ID), Severity::Error, "empty eventId: the game skips this row");
+                continue;
+            }
+            if (const auto [it, fresh] = firstLine.emplace(event->eventId, fileLine); !fresh) {
+                AddAt(row, EVENT_ID, Severity::Error,
+                      fmt::format("eventId \"{}\" repeats line {}; lookups by id find only this row", event->eventId, it->second));
+            }
+            _ids.insert(event->eventId);
+            if (!event->category.empty()) _categories.insert(event->category);
+            _rows.push_back(std::move(row));
+        }
+    }
+
+    // The reader's own warnings, placed at the field they name.
+    void ReportReaderLine(const std::string& logged, int fileLine, bool accepted)
+    {
+        std::string_view rest = logged;
+        const std::string prefix = fmt::format("EventManager: line{} ", fileLine - 1);
+        if (rest.starts_with(prefix)) rest.remove_prefix(prefix.size());
+        std::string column;
+        if (const std::size_t space = rest.find(' '); space != std::string_view::npos) {
+            const std::size_t at = ColumnOf(rest.substr(0, space));
+            if (at < _header.size()) column = ColumnName(at);
+        }
+        const std::string reason(rest);
+        Add(EVENTS, fileLine, column, Severity::Error, accepted ? reason : reason + " (the game skips this row)");
+    }
+
+    void CheckQuotedCommas(std::string_view line, int fileLine)
+    {
+        const auto fields = text::Split(line, ',');
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const std::string_view f = text::Trim(fields[i]);
+            if (f.size() > 0 && f.front() == '"' && (f.size() == 1 || f.back() != '"')) {
+                Add(EVENTS, fileLine, ColumnName(i), Severity::Error,
+                    "a quoted text holds an ASCII comma; the table has no quoting, so the columns after it shift (write \"，\")");
+                return;
+            }
+        }
+    }
+
+    std::string_view Field(const Row& row, std::size_t column) const
+    {
+        return column < row.fields.size() ? std::string_view(row.fields[column]) : std::string_view();
+    }
+
+    void CheckNext(const Row& row, std::size_t column)
+    {
+        const std::string next(Field(row, column));
+        if (next.empty()) return;
+        if (next.starts_with("CAT:")) {
+            _pickedCategories.insert(next.substr(4));
+            if (!_categories.contains(next.substr(4))) {
+                AddAt(row, column, Severity::Error, fmt::format("\"{}\" names a category no row fills", next));
+            }
+            return;
+        }
+        if (next.front() == '!' || next.front() == '?') {
+            static const std::set<std::string> SPECIAL = {
+                EventManager::DAY_END,  EventManager::WORK_SUMMARY, EventManager::OFF_WORK,
+                EventManager::DINNER,   EventManager::PUNCH,        EventManager::OVERTIME,
+                EventManager::SLEEP_CHECK, EventManager::SLEEP,     EventManager::FORTUNE,
+                EventManager::QUIT_CHECK};
+            if (!SPECIAL.contains(next)) AddAt(row, column, Severity::Error, fmt::format("\"{}\" is no special id", next));
+            return;
+        }
+        _named.insert(next);
+        if (!_ids.contains(next)) AddAt(row, column, Severity::Error, fmt::format("next event \"{}\" names no row", next));
+    }
+
+    void CheckMods(const Row& row, std::size_t column)
+    {
+        const std::string_view raw = Field(row, column);
+        if (raw.empty()) return;
+        for (const std::string_view item : text::Split(raw, ';')) {
+            if (text::Trim(item).empty()) continue;
+            const auto mods = EventTableReader::ParseMods(item);
+            if (mods.empty()) {
+                AddAt(row, column, Severity::Error, fmt::format("\"{}\" is not stat:number; the game skips it", text::Trim(item)));
+                continue;
+            }
+            const auto& keys = game::StatNames::KnownStats();
+            if (std::find(keys.begin(), keys.end(), mods.front().statName) == keys.end()) {
+                AddAt(row, column, Severity::Error, fmt::format("\"{}\" is not a stat key", mods.front().statName));
+            }
+        }
+    }
+
+    void CheckNpc(const Row& row, std::size_t column, const std::string& npcId)
+    {
+        if (game::NPCManager::GetDef(npcId) == nullptr) {
+            AddAt(row, column, Severity::Error, fmt::format("\"{}\" is not in the cast", npcId));
+        }
+    }
+
+    void CheckRelation(const Row& row, std::size_t column)
+    {
+        const std::string_view raw = Field(row, column);
+        if (raw.empty()) return;
+        for (const std::string_view item : text::Split(raw, ';')) {
+            if (text::Trim(item).empty()) continue;
+            const auto pairs = game::NPCManager::ParseNpcRelationPairs(item);
+            if (pairs.empty()) {
+                AddAt(row, column, Severity::Error, fmt::format("\"{}\" is not npcId:number; the game skips it", text::Trim(item)));
+            } else {
+                CheckNpc(row, column, pairs.front().npcId);
+            }
+        }
+    }
+
+    void CheckPicture(const Row& row, std::size_t column, std::initializer_list<std::string_view> folders)
+    {
+        const std::string_view name = Field(row, column);
+        if (name.empty()) return;
+        std::error_code ec;
+        for (const std::string_view folder : folders) {
+            for (const std::string_view extension : {".svg", ".png"}) {
+                if (std::filesystem::exists(_folder / folder / (std::string(name) + std::string(extension)), ec)) return;
+            }
+        }
+        AddAt(row, column, Severity::Warning,
+              fmt::format("picture \"{}\" has no file under {}/; the default picture is shown", name, *folders.begin()));
+    }
+
+    void CheckRow(const Row& row)
+    {
+        const game::EventData& e = *row.event;
+        for (const std::size_t first : {std::size_t{YES_TEXT}, std::size_t{NO_TEXT}}) {
+            CheckNext(row, first + NEXT);
+            CheckMods(row, first + OTHER);
+            CheckRelation(row, first + RELATION);
+            CheckPicture(row, first + IMAGE, {"EventIamge"});
+        }
+        CheckMods(row, YES_FAIL_MODS);
+        CheckPicture(row, EVENT_IMAGE, {"EventIamge", "NpcImage"});
+        if (!e.relatedNpcId.empty()) CheckNpc(row, NPC, e.relatedNpcId);
+        for (const std::size_t column : {std::size_t{CONDITION}, std::size_t{YES_CONDITION}}) {
+            const std::string problem = ConditionProblem(Field(row, column));
+            if (!problem.empty()) AddAt(row, column, Severity::Error, problem);
+        }
+        for (const std::string_view item : text::Split(e.flagSet, ';')) {
+            if (!e.flagSet.empty() && text::Split(item, ':').size() != 2) {
+                AddAt(row, FLAG_SET, Severity::Error, fmt::format("\"{}\" is not key:value; the game skips it", item));
+            }
+        }
+        const bool fortune = e.triggerType == game::EventTriggerType::Fortune;
+        const bool automatic = e.triggerType == game::EventTriggerType::Auto;
+        if (!fortune && !automatic && e.yesOption.resultText.empty() && e.noOption.resultText.empty()) {
+            AddAt(row, YES_TEXT, Severity::Error, "the card has no button: both choice labels are empty");
+        }
+        const std::string_view type = Field(row, TRIGGER_TYPE);
+        if (e.triggerType == game::EventTriggerType::Timed && !type.empty() && type != "Timed") {
+            AddAt(row, TRIGGER_TYPE, Severity::Warning, fmt::format("\"{}\" is no trigger type; read as Timed", type));
+        } else if (type == "Timed" && e.triggerHour < 0) {
+            AddAt(row, TRIGGER_TIME, Severity::Warning, "a Timed event without a trigger time never fires by the clock");
+        }
+        if (!e.yesAchievement.empty() && !_endings.contains(e.yesAchievement)) {
+            AddAt(row, ACHIEVEMENT, Severity::Error, fmt::format("\"{}\" has no row in {}", e.yesAchievement, ENDINGS));
+        }
+    }
+
+    void CheckExpected()
+    {
+        for (const std::string_view cat : EXPECTED_CATEGORIES) {
+            if (!_categories.contains(std::string(cat))) {
+                Add(EVENTS, 1, ColumnName(CATEGORY), Severity::Error, fmt::format("category \"{}\" has no row; the game asks for it", cat));
+            }
+        }
+        for (const std::string_view id : EXPECTED_IDS) {
+            if (!_ids.contains(std::string(id))) {
+                Add(EVENTS, 1, ColumnName(EVENT_ID), Severity::Warning, fmt::format("no row \"{}\"; the game falls back without it", id));
+            }
+        }
+    }
+
+    bool Reachable(const game::EventData& e) const
+    {
+        const auto expected = [](const auto& list, const std::string& s) {
+            return std::find(list.begin(), list.end(), s) != list.end();
+        };
+        return _named.contains(e.eventId) || expected(EXPECTED_IDS, e.eventId) || e.eventId.starts_with("affinity_") ||
+               (!e.category.empty() && (_pickedCategories.contains(e.category) || expected(EXPECTED_CATEGORIES, e.category))) ||
+               (e.triggerType != game::EventTriggerType::Chained && e.triggerHour >= 0);
+    }
+
+    void CheckReachable()
+    {
+        for (const Row& row : _rows) {
+            if (!Reachable(*row.event)) {
+                AddAt(row, EVENT_ID, Severity::Warning,
+                      fmt::format("nothing leads to \"{}\": no next id, category pick or trigger time", row.event->eventId));
+            }
+        }
+    }
+
+    std::filesystem::path _folder;
+    std::vector<std::string> _header;
+    std::vector<Row> _rows;
+    std::set<std::string> _ids, _categories, _endings, _named, _pickedCategories;
+    std::vector<LintFinding> _findings;
+};
+
+}  // namespace
+
+std::vector<LintFinding> LintContent(const std::filesystem::path& contentFolder)
+{
+    return Linter(contentFolder).Run();
+}
+
+}  // namespace tools

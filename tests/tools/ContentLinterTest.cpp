@@ -1,0 +1,186 @@
+// The linter on a small table that is clean, with one faulty row (or one missing row) per
+// problem kind.
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
+#include "tools/ContentLinter.h"
+
+namespace {
+
+using tools::LintFinding;
+using tools::Severity;
+
+const std::string HEADER =
+    "id,eventId,category,weight,triggerType,triggerTime,site,eventTitle,eventDes,eventImage,relatedNpcId,yesText,"
+    "yesDes,yesTime,yesImage,yesNext,yesMood,yesHunger,yesHealth,yesWorkProgress,yesWorkQuality,yesDaySalary,"
+    "yesMoney,yesPerformance,yesOther,yesNpcRelation,noText,noDes,noTime,noImage,noNext,noMood,noHunger,noHealth,"
+    "noWorkProgress,noWorkQuality,noDaySalary,noMoney,noPerformance,noOther,noNpcRelation,condition,flagSet,"
+    "yesCondition,yesFailText,yesFailStatMods,isSpecial,yesAchievement";
+
+// A 48-field row with a label on its first choice; fields maps 0-based columns to values.
+std::string Row(const std::string& id, std::map<int, std::string> fields = {})
+{
+    std::array<std::string, 48> f;
+    f[0] = "1";
+    f[1] = id;
+    f[7] = "标题";
+    f[11] = "好";
+    for (auto& [column, value] : fields) f[static_cast<std::size_t>(column)] = value;
+    std::string line;
+    for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+    return line;
+}
+
+// Every category and id the game asks for, so the base table alone is clean.
+std::vector<std::string> BaseRows(const std::string& dropCategory)
+{
+    std::vector<std::string> rows;
+    for (const char* cat : {"111", "120", "123", "109", "129", "130", "141", "142", "143", "151", "152", "153", "144",
+                            "154", "201", "301"}) {
+        if (cat != dropCategory) rows.push_back(Row(std::string("cat_") + cat, {{2, cat}}));
+    }
+    for (const char* id : {"wd_h_alarm800", "Weekend01", "alarm_800", "off_work_time", "punch_on_time", "punch_late",
+                           "overtime_done", "sleep_home", "stay_up_late", "night_wanderer", "night_exhausted"}) {
+        rows.push_back(Row(id));
+    }
+    return rows;
+}
+
+struct Fixture {
+    TempFolder folder{"rd-lint"};
+    int firstCaseLine = 0;  // file line of the first extra row
+
+    Fixture(const std::vector<std::string>& extraRows, const std::string& dropCategory = "")
+    {
+        std::filesystem::create_directories(folder / "tables");
+        std::ofstream events(folder / "tables/events.csv", std::ios::binary);
+        events << HEADER << "\n";
+        const std::vector<std::string> base = BaseRows(dropCategory);
+        for (const std::string& r : base) events << r << "\n";
+        firstCaseLine = static_cast<int>(base.size()) + 2;
+        for (const std::string& r : extraRows) events << r << "\n";
+        std::ofstream endings(folder / "tables/endings.csv", std::ios::binary);
+        endings << "id,image,endingId,title,desc,category\n1,Promotion,Promotion,升职,你升职了。,其他\n";
+    }
+};
+
+std::string Describe(const std::vector<LintFinding>& findings)
+{
+    std::string all;
+    for (const LintFinding& f : findings) all += fmt::format("  {}:{}:{}: {}\n", f.file, f.line, f.column, f.message);
+    return all;
+}
+
+TEST(ContentLinter, TheBaseTableIsClean)
+{
+    Fixture fixture({Row("chain_start", {{2, "111"}, {15, "chain_end"}}), Row("chain_end")});
+    const auto findings = tools::LintContent(fixture.folder.Path());
+    EXPECT_TRUE(findings.empty()) << Describe(findings);
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::string> rows;  // appended to the base table; the fault is in the last one
+    int line;                       // 0: the last extra row; else this file line
+    const char* column;
+    Severity severity;
+    const char* message;  // part of the message
+    const char* dropCategory = "";
+};
+
+// Rows reached by category 111, so only their own fault is reported.
+std::string Reached(std::map<int, std::string> fields)
+{
+    fields.emplace(2, "111");
+    return Row("case", std::move(fields));
+}
+
+const std::vector<Case> CASES = {
+    {"too few fields", {"1,short,,,,,,题,文"}, 0, "", Severity::Error, "cols=9<47 (the game skips this row)"},
+    {"bytes that are not UTF-8", {Reached({{7, "\xff\xfe"}})}, 0, "", Severity::Error, "is not valid UTF-8"},
+    {"empty id", {Row("")}, 0, "eventId(2)", Severity::Error, "empty eventId: the game skips this row"},
+    {"duplicate id", {Row("Weekend01")}, 0, "eventId(2)", Severity::Error, "eventId \"Weekend01\" repeats line"},
+    {"next id naming nothing", {Reached({{15, "nowhere"}})}, 0, "yesNext(16)", Severity::Error,
+     "next event \"nowhere\" names no row"},
+    {"empty category picked", {Reached({{30, "CAT:999"}})}, 0, "noNext(31)", Severity::Error,
+     "\"CAT:999\" names a category no row fills"},
+    {"unknown special id", {Reached({{15, "!NOPE"}})}, 0, "yesNext(16)", Severity::Error, "\"!NOPE\" is no special id"},
+    {"expected category empty", {}, 1, "category(3)", Severity::Error, "category \"120\" has no row", "120"},
+    {"nothing leads there", {Row("orphan")}, 0, "eventId(2)", Severity::Warning, "nothing leads to \"orphan\""},
+    {"stat key that is no key", {Reached({{24, "Charisma:5"}})}, 0, "yesOther(25)", Severity::Error,
+     "\"Charisma\" is not a stat key"},
+    {"malformed stat change", {Reached({{45, "Luck=5"}})}, 0, "yesFailStatMods(46)", Severity::Error,
+     "\"Luck=5\" is not stat:number"},
+    {"colleague outside the cast", {Reached({{10, "npc999"}})}, 0, "relatedNpcId(11)", Severity::Error,
+     "\"npc999\" is not in the cast"},
+    {"relation that does not parse", {Reached({{40, "npc101+5"}})}, 0, "noNpcRelation(41)", Severity::Error,
+     "\"npc101+5\" is not npcId:number"},
+    {"flag list that does not parse", {Reached({{42, "late"}})}, 0, "flagSet(43)", Severity::Error,
+     "\"late\" is not key:value"},
+    {"condition that does not parse", {Reached({{41, "Money"}})}, 0, "condition(42)", Severity::Error,
+     "\"Money\" is no clause the game reads"},
+    {"condition on a weekday that is none", {Reached({{43, "week:8"}})}, 0, "yesCondition(44)", Severity::Error,
+     "\"week:8\" can never hold"},
+    {"condition on day 0", {Reached({{41, "Money>=1&month:0"}})}, 0, "condition(42)", Severity::Error,
+     "\"month:0\" can never hold"},
+    {"condition on an unknown stat", {Reached({{41, "Charm>5"}})}, 0, "condition(42)", Severity::Error,
+     "Charm is not a stat key"},
+    {"card without a button", {Reached({{11, ""}})}, 0, "yesText(12)", Severity::Error, "the card has no button"},
+    {"trigger time out of the day", {Reached({{5, "25:00"}})}, 0, "triggerTime(6)", Severity::Error,
+     "is not a time of day from 0:00 to 23:59"},
+    {"Timed without a trigger time", {Reached({{4, "Timed"}})}, 0, "triggerTime(6)", Severity::Warning,
+     "a Timed event without a trigger time"},
+    {"trigger type misspelt", {Reached({{4, "auto"}})}, 0, "triggerType(5)", Severity::Warning,
+     "\"auto\" is no trigger type"},
+    {"picture without a file", {Reached({{9, "Event_nothing"}})}, 0, "eventImage(10)", Severity::Warning,
+     "picture \"Event_nothing\" has no file under EventIamge/"},
+    {"achievement without an ending row", {Reached({{47, "Ghost"}})}, 0, "yesAchievement(48)", Severity::Error,
+     "\"Ghost\" has no row in tables/endings.csv"},
+    {"quoted text with a comma", {Reached({{8, "\"一句话,另一句\""}})}, 0, "eventDes(9)", Severity::Error,
+     "a quoted text holds an ASCII comma"},
+};
+
+class ContentLinterCase : public testing::TestWithParam<Case> {};
+
+TEST_P(ContentLinterCase, ReportsTheFaultAtItsField)
+{
+    const Case& c = GetParam();
+    Fixture fixture(c.rows, c.dropCategory);
+    const int line = c.line != 0 ? c.line : fixture.firstCaseLine + static_cast<int>(c.rows.size()) - 1;
+    const auto findings = tools::LintContent(fixture.folder.Path());
+    const bool found = std::any_of(findings.begin(), findings.end(), [&](const LintFinding& f) {
+        return f.file == "tables/events.csv" && f.line == line && f.column == c.column && f.severity == c.severity &&
+               f.message.find(c.message) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << "expected line " << line << " " << c.column << ": " << c.message << "\nfound:\n"
+                       << Describe(findings);
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    for (const char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(OneFixturePerProblem, ContentLinterCase, testing::ValuesIn(CASES), CaseName);
+
+TEST(ContentLinter, AMissingTableIsOneError)
+{
+    TempFolder empty("rd-lint");
+    const auto findings = tools::LintContent(empty.Path());
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].message, "cannot read the events table");
+}
+
+}  // namespace
