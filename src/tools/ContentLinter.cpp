@@ -293,10 +293,15 @@ private:
             CheckNext(row, first + NEXT);
             CheckMods(row, first + OTHER);
             CheckRelation(row, first + RELATION);
-            CheckPicture(row, first + IMAGE, {"EventIamge"});
+            // The special result panel also finds a character's portrait.
+            if (e.isSpecial) {
+                CheckPicture(row, first + IMAGE, {"EventIamge", "NpcImage"});
+            } else {
+                CheckPicture(row, first + IMAGE, {"EventIamge"});
+            }
         }
         CheckMods(row, YES_FAIL_MODS);
-        CheckPicture(row, EVENT_IMAGE, {"EventIamge", "NpcImage"});
+        CheckPicture(row, EVENT_IMAGE, {"EventIamge"});
         if (!e.relatedNpcId.empty()) CheckNpc(row, NPC, e.relatedNpcId);
         for (const std::size_t column : {std::size_t{CONDITION}, std::size_t{YES_CONDITION}}) {
             const std::string problem = ConditionProblem(Field(row, column));
