@@ -24,6 +24,7 @@ std::optional<T> Number(std::string_view text, T min, T max)
 std::string Usage()
 {
     return "usage: rookie-designer [options]\n"
+           "       rookie-designer lint|simulate [options]   content designers' tools (each has --help)\n"
            "\n"
            "  --help             show this text\n"
            "  --version          show the version\n"

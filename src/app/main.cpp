@@ -15,12 +15,16 @@
 #include "app/Options.h"
 #include "app/WindowFrontEnd.h"
 #include "tools/LintCommand.h"
+#include "tools/SimulateCommand.h"
 
 int main(int argc, char** argv)
 {
     const std::filesystem::path executableFolder = app::ExecutableFolder();
-    if (argc > 1 && std::string(argv[1]) == "lint") {
-        return tools::RunLint(std::vector<std::string>(argv + 2, argv + argc), app::DefaultContentFolder(executableFolder));
+    if (argc > 1) {
+        const std::string command = argv[1];
+        const std::vector<std::string> rest(argv + 2, argv + argc);
+        if (command == "lint") return tools::RunLint(rest, app::DefaultContentFolder(executableFolder));
+        if (command == "simulate") return tools::RunSimulate(rest, app::DefaultContentFolder(executableFolder));
     }
     app::ParsedOptions parsed = app::ParseOptions(argc, argv, app::DefaultContentFolder(executableFolder));
     if (!parsed.error.empty()) {

@@ -1,0 +1,32 @@
+// Simulated game days per second on one core: whole runs of the shipped content under the
+// random policy, on the store kept in memory (the real store's save point is measured by
+// the core bench).
+
+#include <cstdint>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/Log.h"
+#include "tools/SimulatedRun.h"
+
+namespace {
+
+void SimulatedDays(benchmark::State& state)
+{
+    engine::Log::SetStderr(false);
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    tools::RunSettings settings;
+    settings.content = RD_CONTENT_DIR;
+    settings.policy = tools::Policy::Random;
+    std::uint64_t seed = 1;
+    std::int64_t days = 0;
+    for (auto _ : state) {
+        const tools::RunResult run = tools::PlayRun(settings, seed++);
+        days += static_cast<std::int64_t>(run.dayRecords.size());
+    }
+    state.counters["days/s"] = benchmark::Counter(static_cast<double>(days), benchmark::Counter::kIsRate);
+    state.counters["days/run"] = benchmark::Counter(static_cast<double>(days), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(SimulatedDays)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "tools/SimulateCommand.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "event/EventTableReader.h"
+#include "tools/SimulatedRun.h"
+#include "tools/SimulationReport.h"
+
+namespace tools {
+namespace {
+
+constexpr const char* USAGE =
+    "usage: rookie-designer simulate --runs N [--jobs J] [--seed S] [--policy first|random|careful]\n"
+    "                                [--report DIR] [--max-days D] [--max-seconds T] [--content DIR]\n"
+    "       rookie-designer simulate --replay SEED [--policy NAME] [--content DIR]\n"
+    "Plays whole runs without a player, from seeds S, S+1, ..., and prints the balance report;\n"
+    "--report DIR also writes report.json and report.html there. --replay prints one run's\n"
+    "cards and choices day by day. Exits 1 when a run got stuck at a cap.\n"
+    "  --runs N         runs to play (default 100)\n"
+    "  --jobs J         worker threads (default: every core)\n"
+    "  --seed S         the first run's seed (default 1)\n"
+    "  --policy NAME    first, random (default) or careful\n"
+    "  --max-days D     a run still going after D days is stuck (default 3650)\n"
+    "  --max-seconds T  a run taking longer than T seconds is stuck (default 10)\n";
+
+struct SimulateOptions {
+    std::filesystem::path content;
+    int runs = 100;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::uint64_t seed = 1;
+    std::optional<std::uint64_t> replay;
+    std::optional<std::filesystem::path> report;
+    RunSettings settings;
+};
+
+int BadOption(const std::string& message)
+{
+    std::fprintf(stderr, "rookie-designer simulate: %s (rookie-designer simulate --help lists the options)\n",
+                 message.c_str());
+    return 2;
+}
+
+std::optional<long long> Positive(const std::string& s)
+{
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || v < 0) return std::nullopt;
+    return v;
+}
+
+// The error, or empty when the command line was good.
+std::string Parse(const std::vector<std::string>& args, SimulateOptions& o)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (i + 1 == args.size()) return fmt::format("{} needs a value", a);
+        const std::string& v = args[++i];
+        if (a == "--content") {
+            o.content = v;
+            continue;
+        }
+        if (a == "--report") {
+            o.report = v;
+            continue;
+        }
+        if (a == "--policy") {
+            const auto policy = ParsePolicy(v);
+            if (!policy) return fmt::format("--policy takes first, random or careful, not \"{}\"", v);
+            o.settings.policy = *policy;
+            continue;
+        }
+        const auto n = Positive(v);
+        if (!n) return fmt::format("{} takes a whole number, not \"{}\"", a, v);
+        const bool small = *n >= 1 && *n <= 100'000'000;
+        if (a == "--seed") {
+            o.seed = static_cast<std::uint64_t>(*n);
+        } else if (a == "--replay") {
+            o.replay = static_cast<std::uint64_t>(*n);
+        } else if (!small) {
+            return fmt::format("{} takes a number from 1 to 100000000, not \"{}\"", a, v);
+        } else if (a == "--runs") {
+            o.runs = static_cast<int>(*n);
+        } else if (a == "--jobs") {
+            o.jobs = static_cast<int>(*n);
+        } else if (a == "--max-days") {
+            o.settings.maxDays = static_cast<int>(*n);
+        } else if (a == "--max-seconds") {
+            o.settings.maxWallTime = std::chrono::seconds(*n);
+        } else {
+            return fmt::format("unknown option \"{}\"", a);
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> TableIds(const std::filesystem::path& content)
+{
+    std::vector<std::string> ids;
+    std::ifstream in(content / "tables/events.csv", std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    const std::string table = all.str();
+    const auto lines = engine::text::Split(table, '\n');
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view line = engine::text::Trim(lines[i]);
+        if (line.empty()) continue;
+        if (const auto evt = game::EventTableReader::ParseLine(line, static_cast<int>(i)); evt && !evt->eventId.empty()) {
+            if (std::find(ids.begin(), ids.end(), evt->eventId) == ids.end()) ids.push_back(evt->eventId);
+        }
+    }
+    return ids;
+}
+
+int Replay(const SimulateOptions& o)
+{
+    const RunResult run = PlayRun(o.settings, *o.replay);
+    std::string out = fmt::format("seed {}, policy {}\n", run.seed, PolicyName(o.settings.policy));
+    for (const DayRecord& day : run.dayRecords) {
+        out += fmt::format("day {} (money {}, health {}, spirit {}, power {})\n", day.day, day.money, day.health,
+                           day.spirit, day.power);
+        for (const ShownCard& card : day.cards) out += fmt::format("  {} {}\n", card.choice, card.eventId);
+    }
+    out += run.stuck.empty() ? fmt::format("ending {} after {} days\n", run.ending, run.days)
+                             : fmt::format("stuck: {}\n", run.stuck);
+    std::fputs(out.c_str(), stdout);
+    return run.stuck.empty() ? 0 : 1;
+}
+
+void DrawProgress(int done, int total)
+{
+    constexpr int WIDTH = 40;
+    const int filled = total > 0 ? done * WIDTH / total : WIDTH;
+    std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+                 std::string(static_cast<std::size_t>(WIDTH - filled), ' ').c_str(), done, total);
+    if (done == total) std::fputc('\n', stderr);
+}
+
+// Plays on worker threads while the bar follows them on a terminal.
+std::vector<RunResult> PlayWithProgress(const SimulateOptions& o)
+{
+    std::atomic<int> done{0};
+    std::vector<RunResult> results;
+    std::jthread player([&] { results = PlayRuns(o.settings, o.seed, o.runs, o.jobs, done); });
+    if (isatty(STDERR_FILENO)) {
+        while (done < o.runs) {
+            DrawProgress(done, o.runs);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        DrawProgress(done, o.runs);
+    }
+    player.join();
+    return results;
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+int RunSimulate(const std::vector<std::string>& args, const std::filesystem::path& defaultContent)
+{
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    SimulateOptions o;
+    o.content = defaultContent;
+    if (const std::string error = Parse(args, o); !error.empty()) return BadOption(error);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(o.content, ec)) {
+        return BadOption(fmt::format("the content folder \"{}\" does not exist", o.content.string()));
+    }
+    o.settings.content = o.content;
+    // Thousands of runs would drown the terminal in the game's information lines.
+    engine::Log::SetStderr(false);
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    if (o.replay) return Replay(o);
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<RunResult> results = PlayWithProgress(o);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const SimulationReport report = SimulationReport::Build(results, TableIds(o.content), o.settings.policy, seconds);
+    std::fputs(report.Text().c_str(), stdout);
+    if (o.report) {
+        std::filesystem::create_directories(*o.report, ec);
+        if (!WriteFile(*o.report / "report.json", report.Json().dump(2) + "\n") ||
+            !WriteFile(*o.report / "report.html", report.Html())) {
+            std::fprintf(stderr, "rookie-designer simulate: cannot write the report in \"%s\"\n", o.report->string().c_str());
+            return 2;
+        }
+    }
+    return report.stuck.empty() ? 0 : 1;
+}
+
+}  // namespace tools

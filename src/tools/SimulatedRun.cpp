@@ -1,0 +1,190 @@
+#include "tools/SimulatedRun.h"
+
+#include <algorithm>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "core/GameManager.h"
+#include "core/NPCManager.h"
+#include "core/StatManager.h"
+#include "core/TimeManager.h"
+#include "engine/DateTime.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/ResourceLookup.h"
+#include "engine/Scene.h"
+#include "engine/WallClock.h"
+#include "event/EventManager.h"
+#include "tools/AnsweringScreen.h"
+
+namespace tools {
+namespace {
+
+using Kind = AnsweringScreen::Kind;
+
+class Run {
+public:
+    Run(const RunSettings& settings, std::uint64_t seed)
+        : _settings(settings), _random(seed), _policy(settings.policy, seed), _lookup(settings.content)
+    {
+        _result.seed = seed;
+        _scene.Load([](engine::Scene& s) {
+            auto& managers = s.CreateObject("GameManagers");
+            managers.AddComponent<game::GameManager>();
+            managers.AddComponent<game::EventManager>()->eventCsv = "tables/events.csv";
+            managers.AddComponent<game::NPCManager>();
+            s.CreateObject("GameUI").AddComponent<AnsweringScreen>();
+        });
+        _scene.Tick(FRAME);
+        engine::GameObject* managers = _scene.Find("GameManagers");
+        _game = managers->GetComponent<game::GameManager>();
+        _events = managers->GetComponent<game::EventManager>();
+        _time = managers->GetComponent<game::TimeManager>();
+        _stats = managers->GetComponent<game::StatManager>();
+        _npcs = managers->GetComponent<game::NPCManager>();
+        _screen = _scene.Find("GameUI")->GetComponent<AnsweringScreen>();
+    }
+
+    RunResult Play()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        _game->StartNewGame();
+        DayRecord day{_time->CurrentDay(), {}, 0, 0, 0, 0};
+        int steps = 0;
+        while (_result.ending.empty() && _result.stuck.empty()) {
+            if (std::chrono::steady_clock::now() - start > _settings.maxWallTime) {
+                _result.stuck = fmt::format("wall time over {} ms on day {}", _settings.maxWallTime.count(), day.day);
+                break;
+            }
+            if (_screen->pending.empty()) {
+                // Nothing asked of the player: the frame lets sequences and deferred work run.
+                _scene.Tick(FRAME);
+                if (_screen->pending.empty() && ++_idleFrames > MAX_IDLE_FRAMES) {
+                    _result.stuck = fmt::format("the game waits for nothing on day {}", day.day);
+                }
+                continue;
+            }
+            _idleFrames = 0;
+            if (++steps > _settings.maxStepsPerDay) {
+                _result.stuck = fmt::format("day {} took over {} cards and prompts", day.day, _settings.maxStepsPerDay);
+                break;
+            }
+            AnsweringScreen::Request request = std::move(_screen->pending.front());
+            _screen->pending.pop_front();
+            switch (request.kind) {
+            case Kind::Event: Answer(request.event, day); break;
+            case Kind::Introduction:
+                _npcs->MarkAsMet(request.text);
+                _events->ResumeAfterNpcIntro();
+                break;
+            case Kind::WorkSummary:
+                _events->SetResultPanelOpen(false);
+                _events->TriggerOffWorkSettlement();
+                break;
+            case Kind::Settlement:
+                _events->ClearSettlementActive();
+                _game->OnOffWorkConfirmed();
+                break;
+            case Kind::SleepCheck: request.confirm(); break;
+            case Kind::LowStatWarning: (_policy.ConfirmWarning() ? request.confirm : request.cancel)(); break;
+            case Kind::DaySummary:
+                EndDay(day);
+                if (_time->CurrentDay() >= _settings.maxDays) {
+                    _result.stuck = fmt::format("still going after the cap of {} days", _settings.maxDays);
+                    break;
+                }
+                _game->StartNextDay();
+                day = DayRecord{_time->CurrentDay(), {}, 0, 0, 0, 0};
+                steps = 0;
+                break;
+            case Kind::GameOver:
+                _result.ending = request.text;
+                EndDay(day);
+                break;
+            }
+        }
+        _result.days = _time->CurrentDay();
+        return std::move(_result);
+    }
+
+private:
+    static constexpr float FRAME = 1.0f / 60.0f;
+    static constexpr int MAX_IDLE_FRAMES = 600;
+
+    void Answer(const game::EventPtr& evt, DayRecord& day)
+    {
+        using game::EventTriggerType;
+        if (evt->triggerType == EventTriggerType::Fortune) {
+            day.cards.push_back({evt->eventId, '-'});
+            _events->DoFortune(*evt);
+            _events->RequestNextEvent(evt->yesOption.nextEventId);
+            return;
+        }
+        if (evt->triggerType == EventTriggerType::Auto) {
+            day.cards.push_back({evt->eventId, '-'});
+            _events->ProcessChoice(evt, true);
+            return;
+        }
+        const bool yes = _policy.ChooseYes(*evt, *_stats);
+        day.cards.push_back({evt->eventId, yes ? 'Y' : 'N'});
+        if (yes) {
+            _game->OnChoiceYes(evt);
+        } else {
+            _game->OnChoiceNo(evt);
+        }
+    }
+
+    void EndDay(DayRecord& day)
+    {
+        day.money = _stats->Money();
+        day.health = _stats->Health();
+        day.spirit = _stats->Spirit();
+        day.power = _stats->Power();
+        _result.dayRecords.push_back(std::move(day));
+        day = {};
+    }
+
+    const RunSettings& _settings;
+    engine::SeededRandom _random;
+    AnswerPolicy _policy;
+    engine::FixedWallClock _clock{engine::DateTime::FromCivil(2026, 8, 3, 9, 0).Ticks()};
+    // The simulator measures the game, not the disk: the store is SQLite kept in memory.
+    engine::PreferenceStore _prefs{":memory:", &_clock};
+    engine::ResourceLookup _lookup;
+    engine::Scene _scene{engine::Services{.random = &_random, .clock = &_clock, .prefs = &_prefs, .resources = &_lookup}};
+    game::GameManager* _game = nullptr;
+    game::EventManager* _events = nullptr;
+    game::TimeManager* _time = nullptr;
+    game::StatManager* _stats = nullptr;
+    game::NPCManager* _npcs = nullptr;
+    AnsweringScreen* _screen = nullptr;
+    RunResult _result;
+    int _idleFrames = 0;
+};
+
+}  // namespace
+
+RunResult PlayRun(const RunSettings& settings, std::uint64_t seed)
+{
+    return Run(settings, seed).Play();
+}
+
+std::vector<RunResult> PlayRuns(const RunSettings& settings, std::uint64_t firstSeed, int runs, int jobs,
+                                std::atomic<int>& done)
+{
+    std::vector<RunResult> results(static_cast<std::size_t>(std::max(runs, 0)));
+    std::atomic<int> next{0};
+    const auto worker = [&] {
+        for (int i = next++; i < runs; i = next++) {
+            results[static_cast<std::size_t>(i)] = PlayRun(settings, firstSeed + static_cast<std::uint64_t>(i));
+            ++done;
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (int j = 0; j < std::min(jobs, runs); ++j) workers.emplace_back(worker);
+    workers.clear();
+    return results;
+}
+
+}  // namespace tools

@@ -1,0 +1,52 @@
+#pragma once
+// One whole run played without a player, on the game's own managers and a store kept in
+// memory: the policy answers every card and prompt, caps on days and wall time stop a run
+// that content keeps from ending.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/AnswerPolicy.h"
+
+namespace tools {
+
+struct RunSettings {
+    std::filesystem::path content;
+    Policy policy = Policy::Random;
+    int maxDays = 3650;
+    std::chrono::milliseconds maxWallTime{10000};
+    // Steps (cards and prompts) one day may take before the run counts as stuck.
+    int maxStepsPerDay = 1000;
+};
+
+struct ShownCard {
+    std::string eventId;
+    char choice = '-';  // 'Y', 'N', or '-' for a card without a choice
+};
+
+struct DayRecord {
+    int day = 0;
+    std::vector<ShownCard> cards;
+    // At the day's end.
+    int money = 0, health = 0, spirit = 0, power = 0;
+};
+
+struct RunResult {
+    std::uint64_t seed = 0;
+    std::string ending;  // the game-over reason; empty for a stuck run
+    std::string stuck;   // why the run was stopped; empty when it ended
+    int days = 0;
+    std::vector<DayRecord> dayRecords;
+};
+
+RunResult PlayRun(const RunSettings& settings, std::uint64_t seed);
+// Runs from seeds firstSeed, firstSeed + 1, ... on `jobs` threads, in seed order whatever
+// the threads; done counts the finished runs as they finish.
+std::vector<RunResult> PlayRuns(const RunSettings& settings, std::uint64_t firstSeed, int runs, int jobs,
+                                std::atomic<int>& done);
+
+}  // namespace tools

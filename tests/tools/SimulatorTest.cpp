@@ -1,0 +1,108 @@
+// The simulator: a run is the same on every replay and on any number of threads, and a table
+// that goes round in circles is stopped at the cap and named as stuck.
+
+#include <array>
+#include <atomic>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "support/TempFolder.h"
+#include "tools/SimulatedRun.h"
+#include "tools/SimulationReport.h"
+
+namespace {
+
+using tools::Policy;
+using tools::RunSettings;
+
+// The shipped content over a few weeks: long enough to cross a pay day, short under the
+// sanitizers.
+RunSettings Shipped(Policy policy)
+{
+    RunSettings s;
+    s.content = RD_CONTENT_DIR;
+    s.policy = policy;
+    s.maxDays = 20;
+    s.maxWallTime = std::chrono::seconds(120);
+    return s;
+}
+
+std::string Cards(const tools::RunResult& run)
+{
+    std::string all;
+    for (const tools::DayRecord& day : run.dayRecords) {
+        all += std::to_string(day.day) + ":";
+        for (const tools::ShownCard& card : day.cards) all += " " + card.eventId + "/" + card.choice;
+        all += "\n";
+    }
+    return all + run.ending + run.stuck;
+}
+
+class QuietLog : public testing::Test {
+protected:
+    QuietLog() { engine::Log::SetMinimumLevel(engine::LogLevel::Error); }
+    ~QuietLog() override { engine::Log::SetMinimumLevel(engine::LogLevel::Info); }
+};
+
+using Simulator = QuietLog;
+
+TEST_F(Simulator, TheSameSeedPlaysTheSameRun)
+{
+    for (const Policy policy : {Policy::First, Policy::Random, Policy::Careful}) {
+        const RunSettings settings = Shipped(policy);
+        const tools::RunResult first = tools::PlayRun(settings, 7);
+        const tools::RunResult again = tools::PlayRun(settings, 7);
+        ASSERT_FALSE(first.dayRecords.empty());
+        EXPECT_GT(first.dayRecords.front().cards.size(), 3u);
+        EXPECT_EQ(Cards(first), Cards(again)) << tools::PolicyName(policy);
+    }
+}
+
+TEST_F(Simulator, OneThreadAndFourGiveTheSameReport)
+{
+    const RunSettings settings = Shipped(Policy::Random);
+    std::atomic<int> done{0};
+    const auto one = tools::PlayRuns(settings, 100, 8, 1, done);
+    const auto four = tools::PlayRuns(settings, 100, 8, 4, done);
+    EXPECT_EQ(done, 16);
+    const auto report = [](const std::vector<tools::RunResult>& runs) {
+        auto json = tools::SimulationReport::Build(runs, {}, Policy::Random, 0).Json();
+        return json.dump();
+    };
+    EXPECT_EQ(report(one), report(four));
+}
+
+TEST_F(Simulator, AnEndlessChainIsReportedStuckWithItsSeed)
+{
+    TempFolder folder("rd-sim");
+    std::filesystem::create_directories(folder / "tables");
+    std::ofstream table(folder / "tables/events.csv", std::ios::binary);
+    table << "header\n";
+    // Both first events of a day lead back to themselves and take no time.
+    for (const char* id : {"wd_h_alarm800", "Weekend01"}) {
+        std::array<std::string, 48> f;
+        f[1] = id;
+        f[4] = "Chained";
+        f[7] = "又是闹钟";
+        f[11] = "再来一遍";
+        f[15] = id;
+        std::string line;
+        for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+        table << line << "\n";
+    }
+    table.close();
+    RunSettings settings;
+    settings.content = folder.Path();
+    settings.maxStepsPerDay = 200;
+    const tools::RunResult run = tools::PlayRun(settings, 42);
+    EXPECT_EQ(run.ending, "");
+    EXPECT_NE(run.stuck.find("took over 200 cards"), std::string::npos) << run.stuck;
+    const auto report = tools::SimulationReport::Build({run}, {}, Policy::Random, 0);
+    ASSERT_EQ(report.stuck.size(), 1u);
+    EXPECT_TRUE(report.stuck[0].starts_with("42: ")) << report.stuck[0];
+}
+
+}  // namespace
