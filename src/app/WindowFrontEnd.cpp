@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/FrameClock.h"
 #include "engine/Log.h"
 #include "render/FontLibrary.h"
 #include "render/GlyphCache.h"
@@ -25,8 +26,6 @@ using Clock = std::chrono::steady_clock;
 using engine::widgets::Viewport;
 
 constexpr const char* TITLE = "新人策划生存记";
-// Frames after a wait for input count at most this long, unless a timed wait was due.
-constexpr float MAX_IDLE_DELTA = 0.1f;
 constexpr Uint32 FRAME_MS = 16;
 
 struct Window {
@@ -87,7 +86,7 @@ struct WindowFrontEnd::State {
     bool mustDraw = true;   // the window needs repainting whatever the tree says
     std::uint64_t drawnRevision = 0;
     std::uint64_t framesDrawn = 0;
-    Clock::time_point last = Clock::now();
+    engine::RealFrameClock clock;
 };
 
 WindowFrontEnd::WindowFrontEnd(GameHost& host) : _host(host), _state(std::make_unique<State>()) {}
@@ -158,6 +157,7 @@ bool WindowFrontEnd::Step(bool mayWait)
     } else if (std::isinf(due)) {
         have = SDL_WaitEvent(&e);
     } else {
+        st.clock.PlanSleep(due);
         have = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(due * 1000.0f)));
     }
     bool gotInput = false;
@@ -191,15 +191,11 @@ bool WindowFrontEnd::Step(bool mayWait)
     }
 
     const Clock::time_point frameStart = Clock::now();
-    float delta = std::chrono::duration<float>(frameStart - st.last).count();
-    st.last = frameStart;
-    // Time spent asleep on purpose (a timed wait) counts in full; any other idle time not.
-    delta = std::min(delta, std::max(MAX_IDLE_DELTA, std::isinf(due) ? 0.0f : due + MAX_IDLE_DELTA));
     const std::uint64_t before = _host.canvas().tree().revision();
-    scene.Tick(delta);
+    scene.Tick(st.clock.NextDelta());
     engine::widgets::Canvas& canvas = _host.canvas();
     const std::uint64_t revision = canvas.tree().revision();
-    st.animating = revision != before || scene.sequences().SecondsUntilDue() <= 0.0f;
+    st.animating = revision != before || scene.HasPendingWork();
 
     if (scene.loadCount() != st.overlayCheckedLoad) {
         st.overlayCheckedLoad = scene.loadCount();

@@ -37,14 +37,18 @@ public:
         if (_started) d = std::chrono::duration<float>(now - _last).count();
         _started = true;
         _last = now;
-        return std::clamp(d, 0.0f, MAX_DELTA);
+        const float limit = std::max(MAX_DELTA, _planned + MAX_DELTA);
+        _planned = 0.0f;
+        return std::clamp(d, 0.0f, limit);
     }
 
-    // Forget the time spent idle (call after waking from a wait for input).
-    void Reset() { _started = false; }
+    // The loop is about to sleep this long on purpose (until a timed wait is due): that time
+    // counts in full in the next delta, only idle time beyond it is cut.
+    void PlanSleep(float seconds) { _planned = std::max(seconds, 0.0f); }
 
 private:
     std::chrono::steady_clock::time_point _last;
+    float _planned = 0.0f;
     bool _started = false;
 };
 

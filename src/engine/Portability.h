@@ -29,9 +29,11 @@ namespace port {
 
 #if __has_include(<coroutine>)
 using std::coroutine_handle;
+using std::noop_coroutine;
 using std::suspend_always;
 #else
 using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
 using std::experimental::suspend_always;
 #endif
 

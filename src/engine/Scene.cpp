@@ -160,7 +160,7 @@ void Scene::Unload()
 
 bool Scene::HasPendingWork() const
 {
-    return _startsPending || _reloadRequested || _sequences.RunningCount() > 0 ||
+    return _startsPending || _reloadRequested || _sequences.SecondsUntilDue() <= 0.0f ||
            std::any_of(_objects.begin(), _objects.end(), [](const auto& o) { return o->destroyRequested(); });
 }
 

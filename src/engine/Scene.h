@@ -60,8 +60,9 @@ public:
     std::uint64_t FrameCount() const { return _frameCount; }
 
     SequenceRunner& sequences() { return _sequences; }
-    // True while something will change without input: a sequence runs, a Start is due or a
-    // reload waits. The frame loop sleeps on input otherwise.
+    // True while the next frame changes something without input: a sequence waits for a
+    // frame or tweens, a Start is due, a reload or a destruction waits. The frame loop sleeps
+    // on input otherwise, at most until `sequences().SecondsUntilDue()`.
     bool HasPendingWork() const;
 
     // Called by GameObject and Component.

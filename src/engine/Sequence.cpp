@@ -26,6 +26,36 @@ void Sequence::promise_type::unhandled_exception()
     }
 }
 
+Sequence::promise_type::~promise_type()
+{
+    if (child) child.destroy();
+}
+
+port::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
+    port::coroutine_handle<promise_type> h) noexcept
+{
+    // An awaited sequence hands the frame back to the one awaiting it, which goes on at once.
+    if (Handle parent = h.promise().parent) return parent;
+    return port::noop_coroutine();
+}
+
+port::coroutine_handle<> Sequence::promise_type::ChildAwaiter::await_suspend(
+    port::coroutine_handle<promise_type> h) noexcept
+{
+    parent = h;
+    h.promise().child = child;
+    child.promise().parent = h;
+    child.promise().runner = h.promise().runner;
+    return child;
+}
+
+void Sequence::promise_type::ChildAwaiter::await_resume() noexcept
+{
+    if (!parent) return;
+    parent.promise().child = {};
+    child.destroy();
+}
+
 port::suspend_always Sequence::promise_type::await_transform(NextFrame)
 {
     wait = WaitKind::Frame;
@@ -45,6 +75,17 @@ port::suspend_always Sequence::promise_type::await_transform(WaitUntil w)
 {
     wait = WaitKind::Until;
     condition = std::move(w.condition);
+    waitFrame = runner->currentFrame();
+    return {};
+}
+
+port::suspend_always Sequence::promise_type::await_transform(Tween t)
+{
+    wait = WaitKind::Tween;
+    tweenSeconds = std::max(t.seconds, 0.0f);
+    secondsLeft = tweenSeconds;
+    tweenApply = std::move(t.apply);
+    if (tweenApply) tweenApply(0.0f);
     waitFrame = runner->currentFrame();
     return {};
 }
@@ -92,11 +133,19 @@ SequenceHandle SequenceRunner::Start(Sequence sequence, const void* owner)
     return SequenceHandle(e);
 }
 
+Sequence::Handle SequenceRunner::Waiting(const SequenceHandle::Entry& e)
+{
+    Sequence::Handle h = e.handle;
+    while (h.promise().child) h = h.promise().child;
+    return h;
+}
+
 void SequenceRunner::Resume(const std::shared_ptr<SequenceHandle::Entry>& e)
 {
-    e->handle.promise().wait = Sequence::WaitKind::None;
+    const Sequence::Handle waiting = Waiting(*e);
+    waiting.promise().wait = Sequence::WaitKind::None;
     e->executing = true;
-    e->handle.resume();
+    waiting.resume();
     e->executing = false;
     if (e->stopped || e->handle.done()) {
         e->stopped = true;
@@ -118,7 +167,7 @@ void SequenceRunner::Tick(float deltaSeconds)
     const auto snapshot = _entries;
     for (const auto& e : snapshot) {
         if (e->stopped || !e->handle) continue;
-        auto& p = e->handle.promise();
+        auto& p = Waiting(*e).promise();
         if (p.waitFrame >= _frame) continue;
         bool ready = false;
         switch (p.wait) {
@@ -129,6 +178,17 @@ void SequenceRunner::Tick(float deltaSeconds)
             ready = p.secondsLeft <= 0.0f;
             break;
         case Sequence::WaitKind::Until: ready = !p.condition || p.condition(); break;
+        case Sequence::WaitKind::Tween:
+            p.secondsLeft -= deltaSeconds;
+            ready = p.secondsLeft <= 0.0f;
+            if (p.tweenApply) {
+                // What the step changes may stop this sequence: its frame outlives the call.
+                e->executing = true;
+                p.tweenApply(ready ? 1.0f : 1.0f - p.secondsLeft / p.tweenSeconds);
+                e->executing = false;
+                if (e->stopped) Finish(*e);
+            }
+            break;
         }
         if (ready && !e->stopped) Resume(e);
     }
@@ -160,10 +220,11 @@ float SequenceRunner::SecondsUntilDue() const
     float due = std::numeric_limits<float>::infinity();
     for (const auto& e : _entries) {
         if (e->stopped || !e->handle) continue;
-        const auto& p = e->handle.promise();
+        const auto& p = Waiting(*e).promise();
         switch (p.wait) {
         case Sequence::WaitKind::None:
-        case Sequence::WaitKind::Frame: return 0.0f;
+        case Sequence::WaitKind::Frame:
+        case Sequence::WaitKind::Tween: return 0.0f;
         case Sequence::WaitKind::Seconds: due = std::min(due, std::max(p.secondsLeft, 0.0f)); break;
         case Sequence::WaitKind::Until: break;
         }

@@ -1,9 +1,11 @@
 #pragma once
 // Frame-driven sequences on C++20 coroutines. A sequence is a coroutine returning Sequence
-// that waits with `co_await NextFrame{}`, `co_await WaitSeconds{s}` or `co_await
-// WaitUntil{pred}`. The runner resumes waiting sequences once per frame, after the frame's
+// that waits with `co_await NextFrame{}`, `co_await WaitSeconds{s}`, `co_await
+// WaitUntil{pred}` or `co_await Tween{s, apply}`, or awaits another sequence (`co_await
+// FadeIn()`): that one runs at once up to its first wait, and the awaiting one goes on in the
+// frame it ends. The runner resumes waiting sequences once per frame, after the frame's
 // updates; a wait begun in a frame is first checked in the next one. A stopped sequence
-// never resumes, whoever stops it and from wherever.
+// never resumes, whoever stops it and from wherever, and takes the one it awaits with it.
 
 #include "engine/Portability.h"
 #include <cstdint>
@@ -23,27 +25,58 @@ struct WaitSeconds {
 struct WaitUntil {
     std::function<bool()> condition;
 };
+// Calls `apply` with the share of `seconds` gone, from 0 at once to exactly 1 in the frame
+// the time is up, then goes on (fades, slides, a hand sweeping a clock).
+struct Tween {
+    float seconds;
+    std::function<void(float)> apply;
+};
 
 class Sequence {
 public:
-    enum class WaitKind { None, Frame, Seconds, Until };
+    enum class WaitKind { None, Frame, Seconds, Until, Tween };
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
         float secondsLeft = 0.0f;
         std::function<bool()> condition;
+        float tweenSeconds = 0.0f;
+        std::function<void(float)> tweenApply;
         std::uint64_t waitFrame = 0;
         SequenceRunner* runner = nullptr;
+        // The sequence this one awaits, and the one awaiting this one.
+        port::coroutine_handle<promise_type> child;
+        port::coroutine_handle<promise_type> parent;
+
+        promise_type() = default;
+        promise_type(const promise_type&) = delete;
+        promise_type& operator=(const promise_type&) = delete;
+        ~promise_type();
+
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            port::coroutine_handle<> await_suspend(port::coroutine_handle<promise_type> h) noexcept;
+            void await_resume() noexcept {}
+        };
+        struct ChildAwaiter {
+            port::coroutine_handle<promise_type> child;
+            port::coroutine_handle<promise_type> parent;
+            bool await_ready() noexcept { return !child; }
+            port::coroutine_handle<> await_suspend(port::coroutine_handle<promise_type> h) noexcept;
+            void await_resume() noexcept;
+        };
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         port::suspend_always initial_suspend() noexcept { return {}; }
-        port::suspend_always final_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
 
         port::suspend_always await_transform(NextFrame);
         port::suspend_always await_transform(WaitSeconds w);
         port::suspend_always await_transform(WaitUntil w);
+        port::suspend_always await_transform(Tween t);
+        ChildAwaiter await_transform(Sequence&& sub) { return ChildAwaiter{sub.Release(), {}}; }
     };
     using Handle = port::coroutine_handle<promise_type>;
 
@@ -101,6 +134,8 @@ public:
 private:
     friend class SequenceHandle;
     void Resume(const std::shared_ptr<SequenceHandle::Entry>& e);
+    // The sequence of an entry that waits: the innermost of those awaiting each other.
+    static Sequence::Handle Waiting(const SequenceHandle::Entry& e);
     static void Finish(SequenceHandle::Entry& e);
 
     std::vector<std::shared_ptr<SequenceHandle::Entry>> _entries;

@@ -180,3 +180,98 @@ TEST(Sequence, SecondsUntilDueTellsTheFrameLoopHowLongItMaySleep)
     d.Frame(0.2f);
     EXPECT_TRUE(std::isinf(d.runner.SecondsUntilDue()));
 }
+
+TEST(Sequence, AwaitedSequenceRunsAtOnceAndTheAwaitingOneGoesOnInTheFrameItEnds)
+{
+    FrameDriver d;
+    std::vector<std::string> log;
+    auto outer = [&]() -> Sequence {
+        log.push_back("outer:start");
+        co_await Record(log, "inner");
+        log.push_back("outer:after");
+        co_await NextFrame{};
+        log.push_back("outer:end");
+    };
+    d.runner.BeginFrame(++d.frame);
+    auto h = d.runner.Start(outer());
+    EXPECT_EQ(log, (std::vector<std::string>{"outer:start", "inner:start"}));
+    d.Frame();
+    EXPECT_EQ(log.back(), "inner:frame");
+    EXPECT_FLOAT_EQ(d.runner.SecondsUntilDue(), 0.25f);  // the inner wait is the one that counts
+    d.Frame(0.3f);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer:start", "inner:start", "inner:frame", "inner:seconds",
+                                             "outer:after"}));
+    EXPECT_TRUE(h.Running());
+    d.Frame();
+    EXPECT_EQ(log.back(), "outer:end");
+    EXPECT_FALSE(h.Running());
+}
+
+TEST(Sequence, StoppingTheAwaitingSequenceStopsTheAwaitedOne)
+{
+    FrameDriver d;
+    std::vector<std::string> log;
+    auto outer = [&]() -> Sequence {
+        co_await Record(log, "inner");
+        log.push_back("outer:after");
+    };
+    d.runner.BeginFrame(++d.frame);
+    auto h = d.runner.Start(outer());
+    h.Stop();
+    for (int i = 0; i < 5; ++i) d.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"inner:start"}));
+    EXPECT_EQ(d.runner.RunningCount(), 0u);
+}
+
+TEST(Sequence, TweenGoesFromZeroToExactlyOne)
+{
+    FrameDriver d;
+    std::vector<float> seen;
+    bool after = false;
+    auto fade = [&]() -> Sequence {
+        co_await Tween{0.25f, [&](float t) { seen.push_back(t); }};
+        after = true;
+    };
+    d.runner.BeginFrame(++d.frame);
+    d.runner.Start(fade());
+    EXPECT_EQ(seen, (std::vector<float>{0.0f}));
+    EXPECT_EQ(d.runner.SecondsUntilDue(), 0.0f);  // it moves every frame
+    d.Frame(0.1f);
+    d.Frame(0.1f);
+    EXPECT_FALSE(after);
+    d.Frame(0.1f);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_FLOAT_EQ(seen[1], 0.4f);
+    EXPECT_FLOAT_EQ(seen[2], 0.8f);
+    EXPECT_EQ(seen[3], 1.0f);
+    EXPECT_TRUE(after);
+
+    // No time at all still ends on 1, in the next frame.
+    seen.clear();
+    auto instant = [&]() -> Sequence { co_await Tween{0.0f, [&](float t) { seen.push_back(t); }}; };
+    d.runner.Start(instant());
+    d.Frame(0.1f);
+    EXPECT_EQ(seen, (std::vector<float>{0.0f, 1.0f}));
+}
+
+TEST(Sequence, TweenStepThatStopsItsOwnSequence)
+{
+    FrameDriver d;
+    SequenceHandle h;
+    int steps = 0;
+    bool after = false;
+    auto fade = [&]() -> Sequence {
+        co_await Tween{1.0f, [&](float t) {
+            ++steps;
+            if (t > 0.0f) h.Stop();
+        }};
+        after = true;
+    };
+    d.runner.BeginFrame(++d.frame);
+    h = d.runner.Start(fade());
+    d.Frame(0.1f);
+    d.Frame(0.1f);
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(h.Running());
+}

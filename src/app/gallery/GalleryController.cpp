@@ -95,19 +95,19 @@ void GalleryController::ShowSliderValue()
                                          static_cast<int>(demoSlider->maxValue())));
 }
 
+engine::Sequence GalleryController::FadeIn()
+{
+    co_await engine::Tween{FADE_SECONDS, [this](float t) { fadePanel->SetOpacity(t); }};
+}
+
 engine::Sequence GalleryController::Fade()
 {
     if (!fadePanel) co_return;
-    for (float t = 0; t < FADE_SECONDS; t += scene().DeltaTime()) {
-        fadePanel->SetOpacity(1.0f - t / FADE_SECONDS);
-        if (spinner) spinner->SetRotation(360.0f * t / FADE_SECONDS);
-        co_await engine::NextFrame{};
-    }
-    for (float t = 0; t < FADE_SECONDS; t += scene().DeltaTime()) {
-        fadePanel->SetOpacity(t / FADE_SECONDS);
-        co_await engine::NextFrame{};
-    }
-    fadePanel->SetOpacity(1.0f);
+    co_await engine::Tween{FADE_SECONDS, [this](float t) {
+        fadePanel->SetOpacity(1.0f - t);
+        if (spinner) spinner->SetRotation(360.0f * t);
+    }};
+    co_await FadeIn();
     if (spinner) spinner->SetRotation(0.0f);
 }
 

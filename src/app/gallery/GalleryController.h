@@ -39,6 +39,7 @@ private:
     void AddRow();
     void ShowSliderValue();
     engine::Sequence Fade();
+    engine::Sequence FadeIn();
 
     engine::ConnectionList _connections;
     engine::SequenceHandle _fade;
