@@ -20,7 +20,6 @@ namespace text = engine::text;
 void EventManager::Configure(engine::ComponentSettings& settings)
 {
     settings.Read("eventCsv", eventCsv);
-    settings.Read("firstEventId", firstEventId);
 }
 
 void EventManager::Awake()

@@ -58,8 +58,6 @@ public:
     NPCManager* npcManager = nullptr;
     // Found in the scene at creation; without it the requests that need a screen stop.
     GameScreen* gameUI = nullptr;
-    // May be set on the scene; nothing reads it.
-    std::string firstEventId = "alarm_800";
 
     // An event is to be shown; the day is over.
     engine::Signal<const EventPtr&> OnEventReady;
@@ -105,7 +103,6 @@ public:
     // event); none once a card of the table is shown.
     const std::optional<std::string>& HeldRequest() const { return _heldRequest; }
     void ForceNextEvent(const EventPtr& evt);
-    void DispatchDirect(const EventPtr& evt);
     // A weighted draw among the events whose condition holds; null for an unknown category.
     EventPtr PickFromCategory(const std::string& catId, const std::string& excludeEventId);
     // Announces the event held back while its character was introduced.
@@ -157,7 +154,6 @@ private:
     void DispatchOffWorkSequence();
     EventPtr CheckMissedTimed();
     EventPtr FindTimedEvent() const;
-    void ExecuteAutoEvent(const EventPtr& evt);
     std::string GetDefaultChain() const;
 
     // Choice processing (EventManagerChoice.cpp).

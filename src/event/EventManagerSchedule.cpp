@@ -405,23 +405,17 @@ bool EventManager::HoldForIntroduction(const EventData& evt) const
 
 void EventManager::Announce(const EventPtr& evt)
 {
+    // An auto event is shown like any other; the log tells them apart.
     if (evt->triggerType == EventTriggerType::Auto) {
-        ExecuteAutoEvent(evt);
-    } else {
-        RaiseEventReady(evt);
+        engine::Log::Info("EventManager: Auto " + evt->eventId + ": " + evt->eventTitle);
     }
+    RaiseEventReady(evt);
 }
 
 void EventManager::RaiseEventReady(const EventPtr& evt)
 {
     _heldRequest.reset();
     OnEventReady.Emit(evt);
-}
-
-void EventManager::ExecuteAutoEvent(const EventPtr& evt)
-{
-    engine::Log::Info("EventManager: Auto " + evt->eventId + ": " + evt->eventTitle);
-    RaiseEventReady(evt);
 }
 
 void EventManager::ResumeAfterNpcIntro()
@@ -476,11 +470,6 @@ void EventManager::ForceNextEvent(const EventPtr& evt)
     if (!evt) return;
     Dispatch(evt);
     _heldRequest = evt->yesOption.nextEventId;
-}
-
-void EventManager::DispatchDirect(const EventPtr& evt)
-{
-    if (evt) Dispatch(evt);
 }
 
 void EventManager::SetResultPanelOpen(bool open) { _resultPanelOpen = open; }
