@@ -103,6 +103,8 @@ public:
     // event); none once a card of the table is shown.
     const std::optional<std::string>& HeldRequest() const { return _heldRequest; }
     void ForceNextEvent(const EventPtr& evt);
+    // Shows a card of the table at once, as the scheduler would.
+    void DispatchDirect(const EventPtr& evt);
     // A weighted draw among the events whose condition holds; null for an unknown category.
     EventPtr PickFromCategory(const std::string& catId, const std::string& excludeEventId);
     // Announces the event held back while its character was introduced.

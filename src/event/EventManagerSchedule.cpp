@@ -472,6 +472,11 @@ void EventManager::ForceNextEvent(const EventPtr& evt)
     _heldRequest = evt->yesOption.nextEventId;
 }
 
+void EventManager::DispatchDirect(const EventPtr& evt)
+{
+    if (evt) Dispatch(evt);
+}
+
 void EventManager::SetResultPanelOpen(bool open) { _resultPanelOpen = open; }
 
 void EventManager::TriggerOffWorkSettlement() { OpenSettlement(); }
