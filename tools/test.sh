@@ -13,3 +13,8 @@ ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
 if [ -f build/web/game.wasm ] && command -v chromium >/dev/null; then
   tools/web-test.sh
 fi
+
+# Short fuzz runs of every parser of outside input where clang is there (tools/fuzz.sh for long runs).
+if command -v clang++ > /dev/null; then
+  tools/fuzz.sh 15
+fi
