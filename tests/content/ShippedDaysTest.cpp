@@ -14,6 +14,7 @@
 #include <fmt/ranges.h>
 
 #include "RecordingScreen.h"
+#include "support/CardAnswers.h"
 #include "core/GameManager.h"
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
@@ -136,36 +137,14 @@ public:
 private:
     bool Flip() { return std::uniform_int_distribution<int>(0, 1)(_choices) == 1; }
 
-    // The option taken, as the card and its result panel hand it on; the next id it named.
+    // The option taken; the next id it named.
     std::string Answer(const EventPtr& evt)
     {
-        using game::EventTriggerType;
-        if (evt->triggerType == EventTriggerType::Fortune) {
-            events->DoFortune(*evt);
-            events->RequestNextEvent(evt->yesOption.nextEventId);
-            return evt->yesOption.nextEventId;
-        }
-        if (evt->triggerType == EventTriggerType::Auto) {
-            events->ProcessChoice(evt, true);
-            return evt->yesOption.nextEventId;
-        }
-        const bool yes = evt->noOption.resultText.empty() || Flip();
-        if (yes) {
-            game->OnChoiceYes(evt);
-        } else {
-            game->OnChoiceNo(evt);
-        }
+        const bool yes = cards::Answer(*game, *events, evt, [this] { return Flip(); });
         return yes ? evt->yesOption.nextEventId : evt->noOption.nextEventId;
     }
 
-    // The settlement's confirm: the day's pay, then the evening.
-    void Settle()
-    {
-        stats->Modify("Money", stats->DaySalary());
-        game->SetSettlementDoneToday(true);
-        events->ClearSettlementActive();
-        events->RequestNextEvent(time->CurrentHour() >= 22 ? "?SLEEP_CHECK" : "?DINNER");
-    }
+    void Settle() { cards::Settle(*game, *events, *stats, *time); }
 
     std::mt19937_64 _choices;
 };

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "support/CardAnswers.h"
 #include "core/GameScreen.h"
 #include "core/TimeManager.h"
 #include "core/NPCManager.h"
@@ -112,31 +113,11 @@ protected:
     }
 
 private:
-    // The option taken, as the card and its result panel hand it on.
-    void Answer(const game::EventPtr& evt)
-    {
-        using game::EventTriggerType;
-        if (evt->triggerType == EventTriggerType::Fortune) {
-            _events->DoFortune(*evt);
-            _events->RequestNextEvent(evt->yesOption.nextEventId);
-        } else if (evt->triggerType == EventTriggerType::Auto) {
-            _events->ProcessChoice(evt, true);
-        } else if (evt->noOption.resultText.empty() || _choices() % 3 != 0) {  // mostly yes, as players do
-            _game->OnChoiceYes(evt);
-        } else {
-            _game->OnChoiceNo(evt);
-        }
-    }
+    void Answer(const game::EventPtr& evt) { cards::Answer(*_game, *_events, evt, [this] { return _choices() % 3 != 0; }); }
 
-    // The settlement's confirm: the day's pay, then the evening.
     void Settle()
     {
-        auto* stats = FindObjectOfType<game::StatManager>();
-        const auto* time = FindObjectOfType<game::TimeManager>();
-        if (stats) stats->Modify("Money", stats->DaySalary());
-        _game->SetSettlementDoneToday(true);
-        _events->ClearSettlementActive();
-        _events->RequestNextEvent(time && time->CurrentHour() >= 22 ? "?SLEEP_CHECK" : "?DINNER");
+        cards::Settle(*_game, *_events, *FindObjectOfType<game::StatManager>(), *FindObjectOfType<game::TimeManager>());
     }
 
     // In order: an introduction may come between an event and the prompt that follows it.
