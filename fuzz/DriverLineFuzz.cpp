@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzInput.h"
-#include "app/Driver.h"
-#include "app/DriverSession.h"
+#include "app/driver/Driver.h"
+#include "app/driver/DriverSession.h"
 #include "app/GameHost.h"
 #include "engine/Text.h"
 

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Quiet();
     static engine::ComponentRegistry registry = [] {
         engine::ComponentRegistry r;
-        app::RegisterComponents(r);
+        app::RegisterComponents(r, "scenes/main.json");
         return r;
     }();
     static engine::ResourceLookup resources(RD_CONTENT_DIR);

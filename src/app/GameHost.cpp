@@ -30,9 +30,17 @@ std::filesystem::path OpenProfile(const Options& o)
 
 GameHost::GameHost(const Options& options)
     : _profile(OpenProfile(options)), _random(SeedOf(options)),
-      _prefs(std::make_unique<engine::PreferenceStore>(_profile / engine::PREFS_FILE_NAME, &_clock)),
+      _prefs(std::make_unique<engine::PreferenceStore>(
+          options.noSave ? std::filesystem::path(":memory:") : _profile / engine::PREFS_FILE_NAME, &_clock)),
       _resources(options.content, options.generatedContent)
 {
+    // A store kept to memory would lose the game at exit without a word on screen.
+    if (!options.noSave && _prefs->Path().empty()) {
+        _problem = fmt::format("the profile folder \"{}\" cannot hold the saved games; see --profile, or "
+                               "--no-save to play without saving",
+                               _profile.string());
+        return;
+    }
     RegisterComponents(_registry, options.scene);
     engine::Services services;
     services.random = &_random;
@@ -41,7 +49,9 @@ GameHost::GameHost(const Options& options)
     services.resources = &_resources;
     _scene = std::make_unique<engine::Scene>(services);
     _scene->Load(engine::widgets::SceneFile::Builder({&_registry, &_resources}, options.scene, _report));
-    if (!_report->empty()) {
+    if (_report->unreadable()) {
+        _problem = fmt::format("the scene cannot be loaded: {}", _report->errors().front());
+    } else if (!_report->empty()) {
         engine::Log::Warning("App: {} problem(s) in {}; the scene loaded what it could", _report->errors().size(),
                              options.scene);
     }

@@ -3,6 +3,7 @@
 // built from its scene file. The front end feeds it input and time and draws its canvas.
 
 #include <memory>
+#include <string>
 
 #include "app/Options.h"
 #include "engine/ComponentRegistry.h"
@@ -28,6 +29,9 @@ public:
     const engine::widgets::LoadReport& report() const { return *_report; }
     const std::filesystem::path& profileFolder() const { return _profile; }
     engine::PreferenceStore& prefs() { return *_prefs; }
+    // Why the game cannot run (a profile that cannot hold the saves, a scene file that cannot
+    // be loaded); empty when it can. Nothing else may be asked of a host with a problem.
+    const std::string& problem() const { return _problem; }
 
 private:
     std::filesystem::path _profile;
@@ -38,6 +42,7 @@ private:
     engine::ComponentRegistry _registry;
     std::shared_ptr<engine::widgets::LoadReport> _report = std::make_shared<engine::widgets::LoadReport>();
     std::unique_ptr<engine::Scene> _scene;
+    std::string _problem;
 };
 
 }  // namespace app

@@ -33,6 +33,8 @@ std::string Usage()
            "  --content DIR      content folder (tables, pictures, scenes)\n"
            "  --scene PATH       scene file inside the content folder (default: scenes/main.json)\n"
            "  --fullscreen       start in fullscreen (F11 toggles it)\n"
+           "  --no-save          play without saving: nothing is read from or written to the saved games\n"
+           "                     (without it, a profile that cannot hold them stops the game)\n"
            "  --headless         run the scene without a window at a fixed frame step\n"
            "  --frames N         frames to run headless (default 60); with --drive, before the first command\n"
            "  --drive            headless, driven by JSON lines on standard input, answers on standard output\n";
@@ -72,6 +74,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::filesys
             flag(o.drive);
         } else if (arg == "--fullscreen") {
             flag(o.fullscreen);
+        } else if (arg == "--no-save") {
+            flag(o.noSave);
         } else if (arg == "--seed" || arg == "--frames" || arg == "--profile" || arg == "--content" ||
                    arg == "--scene") {
             const auto v = value();

@@ -51,6 +51,10 @@ int main(int argc, char** argv)
 #ifdef __EMSCRIPTEN__
     return app::BrowserFrontEnd::Run(host, options);
 #else
+    if (!host.problem().empty()) {
+        std::fprintf(stderr, "rookie-designer: %s\n", host.problem().c_str());
+        return 1;
+    }
     return options.headless ? app::HeadlessFrontEnd::Run(host, options) : app::WindowFrontEnd::Run(host, options);
 #endif
 }

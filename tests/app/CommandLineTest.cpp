@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -41,6 +43,48 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frames", "ten"}, "--frames expects a whole number"},
                       BadCase{{"--version=2"}, "--version takes no value"}, BadCase{{"extra"}, "unexpected argument"},
                       BadCase{{"--content", "/no/such/content"}, "does not exist"}));
+
+// A game that could not save, or would show an empty window, does not start.
+TEST(CommandLine, UnusableProfileOrSceneStopsTheGameWithOneReason)
+{
+    TempFolder folder;
+    std::ofstream(folder / "file") << "x";
+    std::filesystem::create_directories(folder / "content" / "scenes");
+    std::ofstream(folder / "content" / "scenes" / "garbage.json") << "{ \"widgets\": [ nope";
+    std::ofstream(folder / "outside.json") << "{}";
+    const std::string content = (folder / "content").string();
+    TempFolder profile;
+    const std::string good = profile.Path().string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } const cases[] = {
+        {{"--profile", (folder / "file").string()}, "cannot hold the saved games; see --profile, or --no-save"},
+        {{"--profile", (folder / "file" / "inside").string()}, "cannot hold the saved games"},
+        {{"--content", content, "--scene", "scenes/none.json"},
+         "the scene cannot be loaded: scenes/none.json: cannot read the scene file"},
+        {{"--content", content, "--scene", "scenes/garbage.json"}, "scenes/garbage.json:1:17: not valid JSON"},
+        {{"--content", content, "--scene", "scenes"}, "scenes: cannot read the scene file"},
+        {{"--content", content, "--scene", "../outside.json"}, "../outside.json: cannot read the scene file"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{RD_GAME_EXE, "--headless", "--frames", "1"};
+        if (c.args[0] != "--profile") args.insert(args.end(), {"--profile", good});
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = test::GameProcess::Run(args);
+        EXPECT_EQ(r.exitCode, 1) << c.message;
+        // The log says what failed on the way; the last line says why the game stops.
+        const std::size_t last = r.err.rfind("rookie-designer: ");
+        ASSERT_NE(last, std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message, last), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n', last), r.err.size() - 1) << r.err;
+    }
+
+    // Asked for, a session without saving runs on whatever profile.
+    const auto r = test::GameProcess::Run({RD_GAME_EXE, "--headless", "--frames", "1", "--no-save", "--content",
+                                           RD_CONTENT_DIR, "--profile", (folder / "file").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
 
 TEST(CommandLine, NoDisplayNamesTheHeadlessOptions)
 {

@@ -39,7 +39,7 @@ int Play(engine::PreferenceStore& prefs, const std::string& content, std::uint64
     engine::SystemWallClock clock;
     engine::ResourceLookup resources(content);
     engine::ComponentRegistry registry;
-    app::RegisterComponents(registry);
+    app::RegisterComponents(registry, "scenes/main.json");
     AutoScreen::seed = seed;
     engine::Scene scene({.random = &random, .clock = &clock, .prefs = &prefs, .resources = &resources});
     // The game's scene with the player in place of the day screen, which would hold every
