@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kill soak: plays real days with the soak player and SIGKILLs it at a random moment, N times
 # on one profile; after each kill a fresh process must find the newest save the killed one
-# had completed (or one it was finishing), and the store must open without a problem line.
+# had completed (or one it was finishing, or none when its run had just ended), never an
+# older one, and the store must open without a problem line.
 #   tools/kill-soak.sh N [BUILD_DIR]      (default: 1000 kills, build/asan)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +14,7 @@ profile=$(mktemp -d /tmp/rd-kill-soak.XXXXXX)
 trap 'rm -rf "$profile"' EXIT
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-survived=0 exact=0 finishing=0 failures=0 saves=0
+survived=0 exact=0 finishing=0 ended=0 failures=0 saves=0
 known=none  # what the last check found
 seen="$profile/seen"  # every hash a player reported, to tell an older save from a newer one
 : > "$seen"
@@ -41,7 +42,10 @@ for ((i = 1; i <= kills; i++)); do
   elif [ "$loaded" = "$expected" ]; then
     exact=$((exact + 1))
     survived=$((survived + 1))
-  elif [ "$loaded" != "none" ] && ! grep -qx "$loaded" "$seen"; then
+  elif [ "$loaded" = "none" ]; then
+    ended=$((ended + 1))  # a run that ended deletes its save before its player can say so
+    survived=$((survived + 1))
+  elif ! grep -qx "$loaded" "$seen"; then
     finishing=$((finishing + 1))  # a save made durable just before the kill, not yet reported
     survived=$((survived + 1))
   else
@@ -52,5 +56,5 @@ for ((i = 1; i <= kills; i++)); do
   known=$loaded
   ls "$profile" | grep -q damaged && { echo "kill-soak: run $i: a store file was moved aside"; failures=$((failures + 1)); break; }
 done
-echo "kill-soak: $kills kills, $survived survived ($exact exactly the last reported save, $finishing one being finished), $saves saves made, $failures failures"
+echo "kill-soak: $kills kills, $survived survived ($exact exactly the last reported save, $finishing one being finished, $ended a run just ended), $saves saves made, $failures failures"
 [ "$failures" -eq 0 ]

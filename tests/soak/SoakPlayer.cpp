@@ -31,7 +31,11 @@ namespace {
 
 constexpr int STUCK_FRAMES = 600;
 
-std::string HashOf(const std::string& text) { return fmt::format("{:016x}", std::hash<std::string>{}(text)); }
+// "none" for no save: a run that ended deletes it.
+std::string HashOf(const std::string& text)
+{
+    return text.empty() ? "none" : fmt::format("{:016x}", std::hash<std::string>{}(text));
+}
 
 int Play(engine::PreferenceStore& prefs, const std::string& content, std::uint64_t seed)
 {
@@ -90,7 +94,7 @@ int main(int argc, char** argv)
     if (std::string_view(argv[1]) == "play") return Play(prefs, argv[3], std::strtoull(argv[4], nullptr, 10));
     engine::Log::SetStderr(false);
     const std::string save = prefs.GetString(game::SaveManager::SAVE_KEY);
-    std::printf("loaded %s\nerrors %zu\n", save.empty() ? "none" : HashOf(save).c_str(),
+    std::printf("loaded %s\nerrors %zu\n", HashOf(save).c_str(),
                 log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning));
     return 0;
 }
