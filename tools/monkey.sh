@@ -37,7 +37,7 @@ while [ "$sent" -lt "$total" ]; do
       else if (r < 87) printf "{\"cmd\":\"reload\"}\n"
       else if (r < 88) printf "{\"cmd\":\"report\"}\n"
       else if (r < 92) printf "{\"cmd\":\"tap\",\"x\":%s,\"y\":1e400}\n", (rand() < 0.5 ? "\"a\"" : "-2147483649")
-      else if (r < 96) printf "{\"cmd\":\"frames\",\"n\":%d}\n", int(rand() * 4e9) - 2e9
+      else if (r < 96) printf "{\"cmd\":\"frames\",\"n\":%d}\n", rand() < 0.5 ? -1 - int(rand() * 2e9) : 10000001 + int(rand() * 2e9)
       else if (r < 98) printf "{\"cmd\":\"%c%c\"}\n", 97 + int(rand() * 26), 97 + int(rand() * 26)
       else printf "{\"cmd\":\"tap\",,%d\n", int(rand() * 9)
     }
