@@ -48,13 +48,13 @@ int main(int argc, char** argv)
         return 2;
     }
     app::GameHost host(options);
-#ifdef __EMSCRIPTEN__
-    return app::BrowserFrontEnd::Run(host, options);
-#else
     if (!host.problem().empty()) {
         std::fprintf(stderr, "rookie-designer: %s\n", host.problem().c_str());
         return 1;
     }
+#ifdef __EMSCRIPTEN__
+    return app::BrowserFrontEnd::Run(host, options);
+#else
     return options.headless ? app::HeadlessFrontEnd::Run(host, options) : app::WindowFrontEnd::Run(host, options);
 #endif
 }
