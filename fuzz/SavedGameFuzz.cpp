@@ -36,7 +36,7 @@ void CheckAchievements(fuzz::FuzzGame& game)
 {
     game::AchievementManager& ach = *game.achievements;
     ach.Load();
-    ach.RecordRun(3, "Quit_30");  // writes everything back
+    ach.RecordFinishedRun(3, "Quit_30", "LoveDefault");  // writes everything back
     const auto runs = engine::json::Write(game::RunList{ach.RunHistory()});
     const auto records = engine::json::Write(game::RecordList{ach.AchievementRecords()});
     const auto endings = ach.UnlockedEndings();
