@@ -175,6 +175,11 @@ TEST_F(CastTable, EveryEndingTheGameCanReachHasARow)
     EXPECT_GE(romances.size(), 6u) << "stories that can end in a romance";
     for (const std::string& id : reachable) EXPECT_TRUE(endings.contains(id)) << id;
     for (const std::string& id : romances) EXPECT_EQ(endings.at(id)[5], "恋爱") << id;
+
+    // Every picture a row names is drawn, and so is the fallback.
+    const engine::ResourceLookup content{RD_CONTENT_DIR};
+    EXPECT_TRUE(content.FindPicture("AchiveIamge/Achive_default"));
+    for (const auto& [id, row] : endings) EXPECT_TRUE(content.FindPicture("AchiveIamge/" + row[1])) << id << " " << row[1];
 }
 
 // The game core on the shipped table, as the day screen drives it.
