@@ -11,6 +11,7 @@
 #include "core/SaveManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "debug/DebugStatPanel.h"
 #include "event/EventManager.h"
 #include "ui/AchievementItemUI.h"
 #include "ui/AttriIcons.h"
@@ -40,6 +41,7 @@ void RegisterComponents(engine::ComponentRegistry& registry, std::string_view sc
     registry.Register<game::TimeManager>("TimeManager");
 
     registry.Register<game::AchievementItemUI>("AchievementItemUI");
+    registry.Register<game::DebugStatPanel>("DebugStatPanel");
     registry.Register<game::AttriIcons>("AttriIcons");
     registry.Register<game::GameUI>("GameUI");
     registry.Register<game::LifeStatDisplay>("LifeStatDisplay");
