@@ -21,6 +21,7 @@
 namespace tools {
 namespace {
 
+using game::EventManager;
 using Kind = AnsweringScreen::Kind;
 
 class Run {
@@ -82,10 +83,7 @@ public:
                 _events->SetResultPanelOpen(false);
                 _events->TriggerOffWorkSettlement();
                 break;
-            case Kind::Settlement:
-                _events->ClearSettlementActive();
-                _game->OnOffWorkConfirmed();
-                break;
+            case Kind::Settlement: Settle(); break;
             case Kind::SleepCheck: request.confirm(); break;
             case Kind::LowStatWarning: (_policy.ConfirmWarning() ? request.confirm : request.cancel)(); break;
             case Kind::DaySummary:
@@ -111,6 +109,7 @@ public:
 private:
     static constexpr float FRAME = 1.0f / 60.0f;
     static constexpr int MAX_IDLE_FRAMES = 600;
+    static constexpr int LAST_EVENING_HOUR = 21;
 
     void Answer(const game::EventPtr& evt, DayRecord& day)
     {
@@ -133,6 +132,17 @@ private:
         } else {
             _game->OnChoiceNo(evt);
         }
+    }
+
+    // The settlement's confirm as the screen makes it, without the performance bonus and the
+    // grade rewards the screen works out: the base day's pay, then the evening.
+    void Settle()
+    {
+        _stats->Modify("Money", _stats->DaySalary());
+        _stats->ResetDailyWork();
+        _events->ClearSettlementActive();
+        _game->SetSettlementDoneToday(true);
+        _events->RequestNextEvent(_time->CurrentHour() > LAST_EVENING_HOUR ? EventManager::SLEEP_CHECK : EventManager::DINNER);
     }
 
     void EndDay(DayRecord& day)
