@@ -40,7 +40,7 @@ seed() {
     scene_file)
       for f in content/scenes/*.json; do cp "$f" "$corpus/$(basename "$f")"; done ;;
     driver_line)
-      grep -ohE '"name": *"[^"]+"' content/scenes/main.json | sed -E 's/.*"([^"]+)"$/\1/' | sort -u | head -n 40 |
+      grep -ohE '"name": *"[^"]+"' content/scenes/main.json | sed -E 's/.*"([^"]+)"$/\1/' | sort -u | awk 'NR <= 40' |
         while read -r name; do
           printf '{"cmd":"tap","name":"%s"}\n{"cmd":"frames","n":30}\n{"cmd":"read","name":"%s"}\n' "$name" "$name" \
             > "$corpus/tap-$name"
