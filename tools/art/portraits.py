@@ -450,6 +450,6 @@ def default_portrait():
 
 
 def build():
-    written = [kit.write("NpcImage", "Npc_" + npc, portrait(*spec)) for npc, spec in CAST.items()]
+    written = [kit.write("NpcImage", "Npc_" + npc, portrait(*look)) for npc, look in CAST.items()]
     written.append(kit.write("NpcImage", "Npc_default", default_portrait()))
     return written
