@@ -131,8 +131,7 @@ void GameUI::ShowOffWorkSettlement()
 void GameUI::SpawnOffWorkRow(Container* container, const Template* rowTemplate, const std::string& statName,
                              int value, int maxVal)
 {
-    engine::widgets::Widget* w = rowTemplate->Instantiate(*container);
-    if (StatChangeRow* row = w ? w->GetComponent<StatChangeRow>() : nullptr) {
+    if (StatChangeRow* row = SpawnRow(container, rowTemplate, container)) {
         row->SetupWorkStat(attriIcons->GetIcon(statName), AttriIcons::GetDisplayName(statName), value, value, maxVal, 0,
                            0, attriIcons->iconUp, attriIcons->iconDown, BUFF_COLOR_HEX);
     }
@@ -141,8 +140,7 @@ void GameUI::SpawnOffWorkRow(Container* container, const Template* rowTemplate, 
 void GameUI::SpawnOffWorkRatingRow(Container* container, const Template* rowTemplate, const std::string& statName,
                                    int value, int maxVal)
 {
-    engine::widgets::Widget* w = rowTemplate->Instantiate(*container);
-    if (StatChangeRow* row = w ? w->GetComponent<StatChangeRow>() : nullptr) {
+    if (StatChangeRow* row = SpawnRow(container, rowTemplate, container)) {
         row->SetupWorkRating(attriIcons->GetIcon(statName), AttriIcons::GetDisplayName(statName), value, maxVal, 0, 0,
                              attriIcons->iconUp, attriIcons->iconDown);
     }
