@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/SaveManager.h"
+#include "data/SaveData.h"
+#include "engine/Json.h"
+#include "engine/PreferenceStore.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -23,12 +28,48 @@ public:
     using json = nlohmann::json;
 
     enum class Start { FirstCard, MainMenu };
+    // The profile folder of one phone: sessions that share it are launches of the game one
+    // after the other, each finding what the last one stored.
+    using Profile = std::shared_ptr<TempFolder>;
+
+    static Profile NewProfile() { return std::make_shared<TempFolder>("rd-day"); }
+
+    // A game saved on `day` at the given time with `eventId` on screen, its character in good
+    // health; a test changes what its case needs.
+    static game::SaveData SavedOn(int day, int hour, int minute, const std::string& eventId, const std::string& site)
+    {
+        game::SaveData save;
+        save.currentDay = day;
+        save.currentHour = hour;
+        save.currentMinute = minute;
+        save.weather = "晴天";
+        save.money = 500;
+        save.health = save.spirit = save.power = 60;
+        save.daySalary = 100;
+        save.salary = 8000;
+        save.hadLunchToday = true;
+        save.currentSite = site;
+        save.currentEventId = eventId;
+        return save;
+    }
+
+    // Puts a saved game in the profile's store before a session starts, as a game played
+    // earlier on that phone would have left it.
+    static void StoreSave(const Profile& profile, const game::SaveData& save,
+                          const std::string& key = game::SaveManager::SAVE_KEY)
+    {
+        engine::PreferenceStore prefs(*profile / "prefs.sqlite3");
+        prefs.SetString(key, engine::json::Write(save));
+        ASSERT_TRUE(prefs.Flush());
+    }
 
     // `fixture` names a folder of test content ("day", "bad"). By default the session starts a
     // new game from the menu, skips the introduction and closes the first calendar page.
-    explicit DayScreenDriver(const std::string& fixture, Start start = Start::FirstCard)
-        : _game({RD_GAME_EXE, "--drive", "--seed", "7", "--content", std::string(RD_UI_FIXTURE_CONTENT) + "/" + fixture,
-                 "--profile", _profile.Path().string()})
+    explicit DayScreenDriver(const std::string& fixture, Start start = Start::FirstCard,
+                             Profile profile = NewProfile())
+        : _profile(std::move(profile)),
+          _game({RD_GAME_EXE, "--drive", "--seed", "7", "--content", std::string(RD_UI_FIXTURE_CONTENT) + "/" + fixture,
+                 "--profile", _profile->Path().string()})
     {
         if (start == Start::FirstCard) StartNewGameFromTheMenu();
     }
@@ -83,20 +124,23 @@ public:
 
     json Screenshot(const std::string& file, int width, int height)
     {
-        return Send({{"cmd", "screenshot"}, {"path", (_profile / file).string()}, {"width", width}, {"height", height}});
+        return Send({{"cmd", "screenshot"}, {"path", (*_profile / file).string()}, {"width", width}, {"height", height}});
     }
     json Tree() { return Send({{"cmd", "tree"}}); }
 
     // The saved game's text as the store holds it; empty when there is none.
-    std::string SavedGame() const
+    std::string SavedGame() const { return Stored(game::SaveManager::SAVE_KEY); }
+
+    // A value of the store as text, read beside the running game; empty when there is none.
+    std::string Stored(const std::string& key) const
     {
         sqlite3* db = nullptr;
         std::string value;
-        const std::string path = (_profile / "prefs.sqlite3").string();
+        const std::string path = (*_profile / "prefs.sqlite3").string();
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'game_save'", -1, &st, nullptr) ==
-                SQLITE_OK) {
+            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
                 if (sqlite3_step(st) == SQLITE_ROW) {
                     if (const unsigned char* t = sqlite3_column_text(st, 0)) value = reinterpret_cast<const char*>(t);
                 }
@@ -112,13 +156,14 @@ public:
     {
         const Finished f = _game.Finish();
         EXPECT_EQ(f.exitCode, 0) << f.err;
-        std::ifstream in(_profile / "rookie-designer.log");
+        std::ifstream in(*_profile / "rookie-designer.log");
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
 
-    const TempFolder& profile() const { return _profile; }
+    const TempFolder& profile() const { return *_profile; }
+    const Profile& sharedProfile() const { return _profile; }
 
 private:
     static std::string Clicked(const json& answer)
@@ -127,7 +172,7 @@ private:
         return it != answer.end() && it->is_string() ? it->get<std::string>() : std::string();
     }
 
-    TempFolder _profile{"rd-day"};
+    Profile _profile;
     GameProcess _game;
 };
 

@@ -56,3 +56,91 @@ TEST(MenuScenario, AFirstLaunchGoesFromTheMenuThroughTheIntroductionToTheFirstCa
 }
 
 }  // namespace
+
+namespace {
+
+using test::DayScreenDriver;
+
+TEST(MenuScenario, ContinueShowsTheSavedDayAndResumesItsCard)
+{
+    const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
+    DayScreenDriver::StoreSave(phone, DayScreenDriver::SavedOn(3, 14, 7, "review", "在公司"));
+    DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
+    EXPECT_EQ(d.Text("mainMenuHintText"), "Day 3  14:07");
+    ASSERT_TRUE(d.Interactable("btnContinue"));
+
+    // Continue opens the slots to load from; the running save is the automatic one.
+    ASSERT_TRUE(d.Tap("btnContinue"));
+    EXPECT_FALSE(d.Visible("mainMenuPanel"));
+    EXPECT_EQ(d.Text("saveSlotTitle"), "载入存档");
+    EXPECT_EQ(d.Text("slotAutoDay"), "存活天数: 3");
+    EXPECT_EQ(d.Text("slotAutoBtnLabel"), "载入");
+    EXPECT_FALSE(d.Interactable("slot1Btn"));
+    ASSERT_TRUE(d.Tap("slotAutoBtn"));
+    EXPECT_FALSE(d.Visible("saveSlotPanel"));
+    EXPECT_FALSE(d.Visible("mainMenuPanel"));
+    EXPECT_FALSE(d.Visible("startGamePanel"));
+    EXPECT_EQ(d.Text("eventTitleText"), "需求评审");
+    EXPECT_EQ(d.Text("timeText"), "14:07");
+    EXPECT_EQ(d.Text("siteText"), "在公司");
+}
+
+TEST(MenuScenario, ADeadCharacterInTheSaveStartsANewGameWithANotice)
+{
+    const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
+    game::SaveData dead = DayScreenDriver::SavedOn(4, 9, 30, "review", "在公司");
+    dead.health = 0;
+    DayScreenDriver::StoreSave(phone, dead);
+    DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
+    ASSERT_TRUE(d.Tap("btnContinue"));
+    ASSERT_TRUE(d.Tap("slotAutoBtn"));
+    d.Frames(2);  // the reload, then the new game one frame after the screen's start
+
+    EXPECT_FALSE(d.Visible("mainMenuPanel"));
+    EXPECT_EQ(d.Text("continueConfirmTitle"), "存档异常");
+    EXPECT_EQ(d.Text("continueConfirmText"), "存档数据异常（角色已死亡），已为您重新开始游戏。");
+    EXPECT_EQ(d.Text("continueConfirmBtnLabel"), "知道了");
+    EXPECT_FALSE(d.Visible("btnCancelContinue"));
+    ASSERT_TRUE(d.Tap("btnConfirmContinue"));
+    EXPECT_FALSE(d.Visible("continueConfirmPanel"));
+    ASSERT_TRUE(d.Tap("btnCalendarClose"));
+    EXPECT_EQ(d.Text("eventTitleText"), "闹钟");
+    EXPECT_EQ(nlohmann::json::parse(d.SavedGame()).value("currentDay", 0), 1);
+}
+
+TEST(MenuScenario, ANewGameOverARunningSaveAsksFirstAndSkipsTheIntroduction)
+{
+    const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
+    {
+        DayScreenDriver first("evening", DayScreenDriver::Start::FirstCard, phone);
+        ASSERT_TRUE(first.Tap("btnYes"));
+        ASSERT_TRUE(first.Tap("btnCloseResult"));
+        first.Frames(1);
+        ASSERT_EQ(first.Text("eventTitleText"), "通勤");
+    }
+
+    DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
+    EXPECT_EQ(d.Text("mainMenuHintText"), "Day 1  08:20");
+    ASSERT_TRUE(d.Tap("btnStartGame"));
+    EXPECT_TRUE(d.Visible("continueConfirmPanel"));
+    EXPECT_EQ(d.Text("continueConfirmText"), "如果重新开始，之前的存档会被覆盖，但成就会保留。");
+    EXPECT_EQ(d.Text("continueConfirmBtnLabel"), "开始新的游戏");
+    EXPECT_FALSE(d.Visible("startGamePanel"));
+
+    // Cancel goes back to the menu with the save untouched; asked again, confirm starts over.
+    const std::string saved = d.SavedGame();
+    ASSERT_TRUE(d.Tap("btnCancelContinue"));
+    EXPECT_TRUE(d.Visible("mainMenuPanel"));
+    EXPECT_EQ(d.SavedGame(), saved);
+    ASSERT_TRUE(d.Tap("btnStartGame"));
+    ASSERT_TRUE(d.Tap("btnConfirmContinue"));
+    EXPECT_FALSE(d.Visible("startGamePanel"));
+    EXPECT_FALSE(d.Visible("letterPanel"));
+    EXPECT_TRUE(d.Visible("calendarPanel"));
+    ASSERT_TRUE(d.Tap("btnCalendarClose"));
+    EXPECT_EQ(d.Text("eventTitleText"), "闹钟");
+    EXPECT_EQ(d.Text("timeText"), "08:00");
+    EXPECT_NE(d.SavedGame(), saved);
+}
+
+}  // namespace
