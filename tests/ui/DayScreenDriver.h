@@ -99,12 +99,16 @@ public:
     std::size_t Children(const std::string& name) { return Read(name).value("childCount", std::size_t{0}); }
 
     // The names on the rows of a change list, top to bottom.
-    std::vector<std::string> RowNames(const std::string& container)
+    std::vector<std::string> RowNames(const std::string& container) { return Texts(container, "attrName"); }
+
+    // What every label called `label` under `container` reads, top to bottom (a card's title
+    // on each card of a grid).
+    std::vector<std::string> Texts(const std::string& container, const std::string& label)
     {
         std::vector<std::string> names;
         const json tree = Send({{"cmd", "tree"}, {"name", container}});
         std::function<void(const json&)> walk = [&](const json& n) {
-            if (n.value("name", std::string()) == "attrName") names.push_back(n.value("plainText", std::string()));
+            if (n.value("name", std::string()) == label) names.push_back(n.value("plainText", std::string()));
             if (n.contains("children")) {
                 for (const json& c : n["children"]) walk(c);
             }

@@ -55,3 +55,113 @@ TEST(EndingsScenario, HealthAtZeroEndsTheRunAndRestartBeginsAgain)
 }
 
 }  // namespace
+
+namespace {
+
+using test::DayScreenDriver;
+
+TEST(EndingsScenario, ResigningOnDayEightAsksTwiceAsHardThenRecordsItsEnding)
+{
+    const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
+    DayScreenDriver::StoreSave(phone, DayScreenDriver::SavedOn(8, 10, 0, "review", "在公司"));
+    DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
+    ASSERT_TRUE(d.Tap("btnContinue"));
+    ASSERT_TRUE(d.Tap("slotAutoBtn"));
+    ASSERT_EQ(d.Text("eventTitleText"), "需求评审");
+
+    // The first button keeps the player in the game; the second one resigns.
+    for (const char* answer : {"btnConfirmContinue", "btnCancelContinue"}) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(d.Tap("btnResign"));
+        EXPECT_EQ(d.Text("continueConfirmTitle"), "求求你，不要按这个键");
+        EXPECT_EQ(d.Text("continueConfirmText"), "就这么放弃了吗？说好的一起实现梦想呢？求求你再坚持一下？");
+        EXPECT_TRUE(d.Visible("continueConfirmTips"));
+        EXPECT_EQ(d.Text("continueConfirmTips"), "当前如果离开，将获得成就：【脆皮】");
+        EXPECT_EQ(d.Text("continueConfirmBtnLabel"), "继续游戏");
+        EXPECT_EQ(d.Text("continueConfirmCancelLabel"), "坚持辞职");
+        ASSERT_TRUE(d.Tap(answer));
+        EXPECT_FALSE(d.Visible("continueConfirmPanel"));
+    }
+
+    ASSERT_TRUE(d.Visible("gameOverPanel"));
+    const game::EndInfo quit = ShippedEnding("Quit_14");
+    EXPECT_EQ(d.Text("gameOverTitle"), quit.title);
+    EXPECT_EQ(d.Text("gameOverDetail").rfind(quit.desc + "\n\nSurvived 8 days\n", 0), 0u) << d.Text("gameOverDetail");
+    EXPECT_NE(d.Stored("ach_endings").find("Quit_14"), std::string::npos) << d.Stored("ach_endings");
+    EXPECT_TRUE(d.SavedGame().empty());
+}
+
+// Dies at once on the first card, or wins a romance on the way in and dies on the card after.
+void PlayARunToItsEnd(DayScreenDriver& d, bool romance)
+{
+    d.StartNewGameFromTheMenu();
+    if (romance) {
+        ASSERT_TRUE(d.Tap("btnNo"));
+        ASSERT_TRUE(d.Tap("btnCloseResult"));
+        d.Frames(1);
+        ASSERT_EQ(d.Text("eventTitleText"), "通勤");
+        ASSERT_TRUE(d.Tap("btnYes"));
+        ASSERT_TRUE(d.Tap("btnCloseResult"));
+        d.Frames(1);
+    }
+    ASSERT_TRUE(d.Tap("btnYes"));
+    ASSERT_TRUE(d.Tap("btnCloseResult"));
+    d.Frames(1);
+    ASSERT_TRUE(d.Visible("gameOverPanel"));
+}
+
+TEST(EndingsScenario, TheAchievementsScreenAfterTwoRunsListsWhatWasWonFirst)
+{
+    DayScreenDriver d("ending", DayScreenDriver::Start::MainMenu);
+    PlayARunToItsEnd(d, false);
+    ASSERT_TRUE(d.Tap("btnRestart"));
+    d.Frames(2);
+    PlayARunToItsEnd(d, true);
+    const game::EndInfo love = ShippedEnding("Love_Malatang");
+    EXPECT_EQ(d.Text("loveOverTitle"), love.title);
+    EXPECT_EQ(d.Text("loveOverDesc"), love.desc);
+    ASSERT_TRUE(d.Tap("btnReturnToMainMenu"));
+    d.Frames(2);
+    ASSERT_TRUE(d.Visible("mainMenuPanel"));
+
+    ASSERT_TRUE(d.Tap("btnAchievements"));
+    EXPECT_FALSE(d.Visible("mainMenuPanel"));
+    EXPECT_EQ(d.Text("chargeTimeText"), "挑战次数：2");
+    EXPECT_EQ(d.Text("maxSurviveTimeText"), "最长存活：1天");
+
+    const engine::ResourceLookup content{std::string(RD_UI_FIXTURE_CONTENT) + "/ending"};
+    const auto endings = game::ReadEndingsTable(content.ReadText("tables/endings.csv").value_or(""));
+    // Per tab: the titles won in these two runs, in table order, then one locked card for
+    // every other row of that category.
+    const struct {
+        const char* tab;
+        const char* category;
+        std::vector<std::string> won;
+    } tabs[] = {
+        {"btnAchieveLove", "恋爱", {ShippedEnding("LoveDefault").title, love.title}},
+        {"btnAchieveOther", "其他", {ShippedEnding("Dead_Health").title}},
+        {"btnAchieveCareer", "事业", {}},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.category);
+        ASSERT_TRUE(d.Tap(t.tab));
+        EXPECT_EQ(d.Text("achieveTabLabel"), std::string(t.category) + "类");
+        std::vector<std::string> expected = t.won;
+        for (const auto& [id, info] : endings) {
+            if (info.category == t.category) expected.push_back("???");
+        }
+        expected.resize(expected.size() - t.won.size());
+        EXPECT_EQ(d.Texts("achievementsGrid", "titleText"), expected);
+        // Only a card that was won shows when, and after how many days.
+        EXPECT_EQ(d.Texts("achievementsGrid", "surviveDayText"), std::vector<std::string>(t.won.size(), "存活1天"));
+    }
+
+    // Back on the menu and in again: the screen opens on the career tab.
+    ASSERT_TRUE(d.Tap("btnAchieveLove"));
+    ASSERT_TRUE(d.Tap("btnBackFromAchievements"));
+    EXPECT_TRUE(d.Visible("mainMenuPanel"));
+    ASSERT_TRUE(d.Tap("btnAchievements"));
+    EXPECT_EQ(d.Text("achieveTabLabel"), "事业类");
+}
+
+}  // namespace

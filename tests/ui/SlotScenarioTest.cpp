@@ -1,0 +1,62 @@
+// The save slots across launches through the driver: a game kept in slot 2 during play, the
+// game quit and started again on the same phone, and slot 2 loaded from the menu's continue.
+
+#include <gtest/gtest.h>
+
+#include "DayScreenDriver.h"
+
+namespace {
+
+using test::DayScreenDriver;
+
+void Answer(DayScreenDriver& d)
+{
+    ASSERT_TRUE(d.Tap("btnYes"));
+    ASSERT_TRUE(d.Tap("btnCloseResult"));
+    d.Frames(1);
+}
+
+TEST(SlotScenario, AGameKeptInSlotTwoComesBackOnTheSameCardAfterAQuit)
+{
+    const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
+    {
+        DayScreenDriver d("evening", DayScreenDriver::Start::FirstCard, phone);
+        Answer(d);
+        ASSERT_EQ(d.Text("eventTitleText"), "通勤");
+
+        ASSERT_TRUE(d.Tap("btnSave"));
+        EXPECT_FALSE(d.Visible("eventPanel"));
+        EXPECT_EQ(d.Text("saveSlotTitle"), "保存游戏");
+        EXPECT_EQ(d.Text("slotAutoBtnLabel"), "-");
+        EXPECT_FALSE(d.Tap("slotAutoBtn"));
+        EXPECT_EQ(d.Text("slot2BtnLabel"), "保存到此");
+        EXPECT_FALSE(d.Visible("slot2Info"));
+        ASSERT_TRUE(d.Tap("slot2Btn"));
+        EXPECT_TRUE(d.Visible("saveSlotPanel"));  // several slots can be written in one visit
+        EXPECT_TRUE(d.Visible("slot2Info"));
+        EXPECT_EQ(d.Text("slot2Day"), "存活天数: 1");
+        EXPECT_FALSE(d.Visible("slot1Info"));
+        ASSERT_TRUE(d.Tap("saveSlotClose"));
+        EXPECT_TRUE(d.Visible("eventPanel"));
+
+        // Played on past the slot: the running save moves ahead of it.
+        Answer(d);
+        ASSERT_EQ(d.Text("eventTitleText"), "需求评审");
+        EXPECT_NE(d.FinishAndReadLog().find("[SaveSlot] 已保存到槽位 2 (Day 1)"), std::string::npos);
+    }
+
+    DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
+    ASSERT_TRUE(d.Tap("btnContinue"));
+    EXPECT_EQ(d.Text("saveSlotTitle"), "载入存档");
+    EXPECT_EQ(d.Text("slot1BtnLabel"), "空槽位");
+    EXPECT_FALSE(d.Interactable("slot1Btn"));
+    EXPECT_EQ(d.Text("slot2BtnLabel"), "载入");
+    ASSERT_TRUE(d.Tap("slot2Btn"));
+    EXPECT_FALSE(d.Visible("saveSlotPanel"));
+    EXPECT_FALSE(d.Visible("mainMenuPanel"));
+    EXPECT_EQ(d.Text("eventTitleText"), "通勤");
+    EXPECT_EQ(d.Text("timeText"), "08:20");
+    EXPECT_EQ(nlohmann::json::parse(d.SavedGame()).value("currentEventId", ""), "commute");
+}
+
+}  // namespace
