@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -106,9 +107,81 @@ TEST(Json, Int32BoundsAndInt64Ticks)
     EXPECT_EQ(s->ticks, INT64_MAX);
 }
 
-TEST(Json, WritingInvalidUtf8DoesNotThrow)
+namespace {
+
+struct Text {
+    std::string s;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("s", s);
+    }
+};
+
+struct Numbers {
+    double d = 0;
+    float f = 0;
+    std::int64_t lo = 0;
+    std::uint64_t hi = 0;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("d", d);
+        v("f", f);
+        v("lo", lo);
+        v("hi", hi);
+    }
+};
+
+struct NoFields {
+    template <class V>
+    void Fields(V&)
+    {
+    }
+};
+
+std::string TextRecord(const std::string& body) { return "{\"s\":\"" + body + "\"}"; }
+
+const std::string FFFD = "\xef\xbf\xbd";
+
+}  // namespace
+
+// The stored form, as the saves of every build so far hold it: escapes, invalid UTF-8 each
+// replaced by U+FFFD (a byte that cannot continue a sequence starts the next one), numbers
+// in their shortest round-trip form.
+TEST(Json, WrittenTextKeepsTheStoredForm)
 {
-    Save s;
-    s.site = "\xff";
-    EXPECT_NO_THROW(engine::json::Write(s));
+    const struct {
+        std::string in;
+        std::string body;
+    } strings[] = {
+        {"", ""},
+        {"在家 plain", "在家 plain"},
+        {R"("q" \ /)", R"(\"q\" \\ /)"},
+        {"\b\f\n\r\t", R"(\b\f\n\r\t)"},
+        {std::string("\x00\x01\x1f\x7f", 4), "\\u0000\\u0001\\u001f\x7f"},
+        {"💰⏰", "💰⏰"},
+        {"\xff", FFFD},
+        {"a\xe4\xb8", "a" + FFFD},
+        {"\xe4\xb8" "b", FFFD + "b"},
+        {"\xc0\xaf", FFFD + FFFD},
+        {"\xed\xa0\x80", FFFD + FFFD + FFFD},
+        {"\xf4\x90\x80\x80", FFFD + FFFD + FFFD + FFFD},
+        {"x\x80y", "x" + FFFD + "y"},
+        {"\xe4\xb8\xe4\xb8\xad", FFFD + "中"},
+    };
+    for (const auto& c : strings) EXPECT_EQ(engine::json::Write(Text{c.in}), TextRecord(c.body)) << c.in;
+
+    const struct {
+        Numbers in;
+        const char* out;
+    } numbers[] = {
+        {{0.1, 0.1f, INT64_MIN, UINT64_MAX},
+         R"({"d":0.1,"f":0.10000000149011612,"lo":-9223372036854775808,"hi":18446744073709551615})"},
+        {{1e21, 3.0f, -1, 0}, R"({"d":1e+21,"f":3.0,"lo":-1,"hi":0})"},
+        {{INFINITY, -0.0f, 0, 0}, R"({"d":null,"f":-0.0,"lo":0,"hi":0})"},
+        {{5e-324, 1e-7f, 0, 0}, R"({"d":5e-324,"f":1.0000000116860974e-07,"lo":0,"hi":0})"},
+    };
+    for (const auto& c : numbers) EXPECT_EQ(engine::json::Write(c.in), c.out);
+    EXPECT_EQ(engine::json::Write(NoFields{}), "{}");
 }
