@@ -1,7 +1,8 @@
 // One save point of a day in progress: capture the running game, write it as JSON and commit
-// it to the preference store with its flush. The flush's sync to disk is most of it, so run it
-// on a real disk (TMPDIR picks the folder; on tmpfs the commit looks free). The capture and
-// JSON alone are measured too, to show what the game itself adds.
+// it to the preference store with its flush, next to the floor: a bare SQLite commit of a
+// varied 4 KB value in the same folder. The sync to disk is most of either, so run it on a
+// real disk (TMPDIR picks the folder; on tmpfs the commit looks free). Capture and JSON are
+// measured apart too, to show what the game itself adds.
 
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/SaveManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "BareSqliteCommit.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -73,7 +75,14 @@ void BM_SavePoint(benchmark::State& state)
     }
     state.counters["bytes"] = static_cast<double>(game.prefs.GetString(game::SaveManager::SAVE_KEY).size());
 }
-BENCHMARK(BM_SavePoint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SavePoint)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_BareWalCommit(benchmark::State& state)
+{
+    const TempFolder folder;
+    bench::BareSqliteCommit(state, folder / "bare.sqlite3");
+}
+BENCHMARK(BM_BareWalCommit)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_CaptureAndJson(benchmark::State& state)
 {
@@ -84,5 +93,26 @@ void BM_CaptureAndJson(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CaptureAndJson)->Unit(benchmark::kMicrosecond);
+
+void BM_Capture(benchmark::State& state)
+{
+    SavePointScene game;
+    for (auto _ : state) {
+        game::SaveData d = game.Capture();
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_Capture)->Unit(benchmark::kMicrosecond);
+
+void BM_Json(benchmark::State& state)
+{
+    SavePointScene game;
+    const game::SaveData d = game.Capture();
+    for (auto _ : state) {
+        std::string text = engine::json::Write(d);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_Json)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

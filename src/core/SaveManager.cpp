@@ -32,7 +32,17 @@ bool AllInRange(std::initializer_list<int> values, int lo, int hi)
 
 }  // namespace
 
-void SaveManager::Save(const SaveData& data) { Write(SAVE_KEY, engine::json::Write(data)); }
+// Without a store nothing keeps the text, so the record is not even written out.
+template <class R>
+void SaveManager::Write(const std::string& key, const R& record)
+{
+    if (engine::PreferenceStore* prefs = Store()) {
+        prefs->SetString(key, engine::json::Write(record));
+        prefs->Flush();
+    }
+}
+
+void SaveManager::Save(const SaveData& data) { Write(SAVE_KEY, data); }
 
 std::optional<SaveData> SaveManager::Load() const
 {
@@ -57,7 +67,7 @@ void SaveManager::SaveSlot(int index, const SaveData& data, std::int64_t startTi
     info.startTimeTicks = startTimeTicks;
     info.lastSaveTimeTicks = clock ? clock->UtcNowTicks() : 0;
     info.data = data;
-    Write(SlotKey(index), engine::json::Write(info));
+    Write(SlotKey(index), info);
 }
 
 std::optional<SaveSlotInfo> SaveManager::LoadSlotInfo(int index) const
@@ -206,14 +216,6 @@ void SaveManager::RestoreState(const SaveData& d, TimeManager& tm, StatManager& 
 engine::PreferenceStore* SaveManager::Store() const { return scene().services().prefs; }
 
 std::string SaveManager::SlotKey(int index) { return SLOT_PREFIX + std::to_string(index); }
-
-void SaveManager::Write(const std::string& key, const std::string& text)
-{
-    if (engine::PreferenceStore* prefs = Store()) {
-        prefs->SetString(key, text);
-        prefs->Flush();
-    }
-}
 
 void SaveManager::Delete(const std::string& key)
 {

@@ -57,7 +57,8 @@ private:
     engine::PreferenceStore* Store() const;
     static std::string SlotKey(int index);
     static bool IsSlotIndex(int index) { return index >= FIRST_SLOT && index <= LAST_SLOT; }
-    void Write(const std::string& key, const std::string& text);
+    template <class R>
+    void Write(const std::string& key, const R& record);
     void Delete(const std::string& key);
 };
 

@@ -7,11 +7,13 @@
 //         template <class V> void Fields(V& v) { v("id", id); v("value", value); }
 //     };
 //
-// Writing keeps that order. Reading starts from the record's defaults: a missing (or null)
+// Writing keeps that order and goes straight to text, without a document in between. Reading starts from the record's defaults: a missing (or null)
 // key keeps its default, an extra key is ignored, and text that does not parse, is not
 // UTF-8, or carries a value of the wrong kind for a field makes the whole text unreadable.
 // Nothing here throws to the caller.
 
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -39,24 +41,9 @@ template <class T>
 concept Record = requires(T& t, detail::ProbeVisitor& v) { t.Fields(v); };
 
 template <class T>
-Value ToValue(const T& field);
-template <class T>
 bool FromValue(const Value& v, T& field);
 
 namespace detail {
-
-class WriteVisitor {
-public:
-    explicit WriteVisitor(Value& out) : _out(out) {}
-    template <class F>
-    void operator()(const char* key, const F& field)
-    {
-        _out[key] = ToValue(field);
-    }
-
-private:
-    Value& _out;
-};
 
 class ReadVisitor {
 public:
@@ -101,25 +88,71 @@ bool ReadInteger(const Value& v, I& field)
 
 }  // namespace detail
 
+namespace detail {
+
+// The text a document of the same values would dump to, appended to `out`.
+void AppendString(std::string& out, std::string_view text);
+void AppendFloat(std::string& out, double value);
+
+template <class I>
+void AppendInteger(std::string& out, I value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
 template <class T>
-Value ToValue(const T& field)
+void AppendText(std::string& out, const T& field);
+
+class WriteVisitor {
+public:
+    explicit WriteVisitor(std::string& out) : _out(out) {}
+    // Keys are names written in code, plain ASCII with nothing to escape.
+    template <class F>
+    void operator()(const char* key, const F& field)
+    {
+        _out.append(_first ? "\"" : ",\"");
+        _first = false;
+        _out.append(key);
+        _out.append("\":");
+        AppendText(_out, field);
+    }
+
+private:
+    std::string& _out;
+    bool _first = true;
+};
+
+template <class T>
+void AppendText(std::string& out, const T& field)
 {
     if constexpr (Record<T>) {
-        Value out = Value::object();
-        detail::WriteVisitor w(out);
+        out += '{';
+        WriteVisitor w(out);
         // Fields() is shared by reading and writing; the write visitor only reads the fields.
         const_cast<T&>(field).Fields(w);
-        return out;
-    } else if constexpr (detail::IsVector<T>::value) {
-        Value out = Value::array();
-        for (const auto& item : field) out.push_back(ToValue(item));
-        return out;
+        out += '}';
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            if (i) out += ',';
+            AppendText(out, field[i]);
+        }
+        out += ']';
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out += field ? "true" : "false";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendString(out, field);
+    } else if constexpr (std::is_integral_v<T>) {
+        AppendInteger(out, field);
     } else {
-        static_assert(std::is_same_v<T, bool> || std::is_same_v<T, std::string> || std::is_arithmetic_v<T>,
-                      "field type not supported by engine::json");
-        return Value(field);
+        static_assert(std::is_floating_point_v<T>, "field type not supported by engine::json");
+        AppendFloat(out, static_cast<double>(field));
     }
 }
+
+}  // namespace detail
 
 template <class T>
 bool FromValue(const Value& v, T& field)
@@ -163,10 +196,14 @@ std::optional<Value> Parse(std::string_view text);
 // Compact text; invalid UTF-8 inside strings is replaced rather than thrown.
 std::string Dump(const Value& v);
 
+// Compact text, as Dump of the same values would write it.
 template <Record T>
 std::string Write(const T& record)
 {
-    return Dump(ToValue(record));
+    std::string out;
+    out.reserve(4096);
+    detail::AppendText(out, record);
+    return out;
 }
 
 // The record read from text, or nullopt when the text is unreadable.
