@@ -1,5 +1,6 @@
 // Continuing a saved game: what the save must remember so that a continue neither replays a
-// choice already applied nor forgets what was waiting; saves of older builds still load.
+// choice already applied nor forgets what was waiting; saves of older builds still load, and
+// a save stored again keeps its text.
 // Tables: tests/game/fixtures/core/continue.csv and day.csv.
 
 #include <fstream>
@@ -133,6 +134,28 @@ TEST(Continue, SaveOfAnOlderBuildLoadsAndPlaysOn)
     EXPECT_EQ(world.saves->Load()->resumeRequest, "CAT:111");
     world.screen->warningCancelled();
     EXPECT_EQ(world.Shown(), "tidy_desk");
+}
+
+// Day 1 on the commute with the cast met, signed affinities, milestones, escaped and emoji
+// flag values and the extreme tick values, as today's build stores it: stored again, byte
+// for byte the same. A field added to the save changes this text on purpose: write the
+// fixture again with the new build then.
+TEST(Continue, SaveStoredAgainKeepsItsText)
+{
+    CoreScene world;
+    const std::string fixture = ReadFixture(RD_GAME_FIXTURES "/core/saves/commute_day1.json");
+    ASSERT_FALSE(fixture.empty());
+    world.prefs->SetString(game::SaveManager::SAVE_KEY, fixture);
+    const auto loaded = world.saves->Load();
+    ASSERT_TRUE(loaded);
+
+    world.prefs->DeleteKey(game::SaveManager::SAVE_KEY);
+    world.saves->Save(*loaded);
+    EXPECT_EQ(world.prefs->GetString(game::SaveManager::SAVE_KEY), fixture);
+
+    world.saves->SaveSlot(2, *loaded, 7);
+    const std::string slot = world.prefs->GetString(game::SaveManager::SLOT_PREFIX + "2");
+    EXPECT_NE(slot.find(fixture), std::string::npos) << "the slot holds the same save text";
 }
 
 }  // namespace
