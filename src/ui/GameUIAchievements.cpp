@@ -8,9 +8,26 @@
 #include "core/AchievementManager.h"
 #include "ui/AchievementItemUI.h"
 #include "ui/GameUI.h"
+#include "ui/ScreenColors.h"
 #include "ui/WidgetOps.h"
 
 namespace game {
+namespace {
+
+// The open tab in the primary colours, the others in the secondary ones, so the row itself
+// says which category is listed.
+void MarkTab(engine::widgets::Button* tab, bool open)
+{
+    if (!tab) return;
+    tab->SetColor(open ? PRIMARY_COLOR : SECONDARY_COLOR);
+    for (const auto& child : tab->children()) {
+        if (child->kind() == engine::widgets::WidgetKind::Label) {
+            static_cast<engine::widgets::Label&>(*child).SetColor(open ? engine::widgets::Color::White() : INK_COLOR);
+        }
+    }
+}
+
+}  // namespace
 
 void GameUI::OnShowAchievements()
 {
@@ -46,6 +63,9 @@ void GameUI::RefreshAchievements()
     for (const EndInfo* info : unlocked) SpawnCard(*info, true);
     for (const EndInfo* info : locked) SpawnCard(*info, false);
     ui::SetText(achieveTabLabel, _achieveFilter + "类");
+    MarkTab(btnAchieveCareer, _achieveFilter == "事业");
+    MarkTab(btnAchieveLove, _achieveFilter == "恋爱");
+    MarkTab(btnAchieveOther, _achieveFilter == "其他");
 }
 
 void GameUI::SpawnCard(const EndInfo& info, bool unlocked)

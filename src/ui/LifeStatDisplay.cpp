@@ -1,10 +1,13 @@
 #include "ui/LifeStatDisplay.h"
 
+#include <initializer_list>
+
 #include "engine/ComponentSettings.h"
 #include "engine/Scene.h"
 #include "engine/widgets/WidgetBinder.h"
 #include "ui/ChangeText.h"
 #include "ui/ScreenColors.h"
+#include "ui/SequentialFadeIn.h"
 #include "ui/WidgetOps.h"
 
 namespace game {
@@ -59,6 +62,21 @@ void LifeStatDisplay::Awake()
     const engine::ResourceLookup* resources = scene().services().resources;
     if (!_iconUpName.empty()) iconUp = engine::widgets::Picture::Find(resources, _iconUpName);
     if (!_iconDownName.empty()) iconDown = engine::widgets::Picture::Find(resources, _iconDownName);
+}
+
+void LifeStatDisplay::Start()
+{
+    SequentialFadeIn* fade = GetComponent<SequentialFadeIn>();
+    if (!fade) return;
+    fade->SetEnabled(false);
+    for (std::string_view stat : {"Power", "Spirit", "Health"}) {
+        const StatWidgets w = GetWidgets(stat);
+        const std::initializer_list<engine::widgets::Graphic*> parts{w.oldText, w.deltaText, w.buffText, w.newText,
+                                                                     w.dIcon};
+        for (engine::widgets::Graphic* g : parts) {
+            if (g) g->SetAlpha(1.0f);
+        }
+    }
 }
 
 LifeStatDisplay::StatWidgets LifeStatDisplay::GetWidgets(std::string_view statName) const

@@ -76,6 +76,8 @@ public:
 
 protected:
     void Awake() override;
+    // A fade-in on the same object would hide the numbers the block is there to show.
+    void Start() override;
 
 private:
     static void SetValueText(Label* label, int value);

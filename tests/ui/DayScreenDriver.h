@@ -81,6 +81,21 @@ public:
         EXPECT_TRUE(Tap("btnCalendarClose"));
     }
 
+    // Continues the stored game from the menu, through the automatic slot of the load panel.
+    void ContinueFromTheMenu()
+    {
+        EXPECT_TRUE(Tap("btnContinue"));
+        EXPECT_TRUE(Tap("slotAutoBtn"));
+    }
+
+    // Answers the card with `answer`, closes its result panel and lets the choice go through.
+    void Answer(const std::string& answer = "btnYes")
+    {
+        EXPECT_TRUE(Tap(answer));
+        EXPECT_TRUE(Tap(Visible("specialResultPanel") ? "btnCloseSpecialResult" : "btnCloseResult"));
+        Frames(1);
+    }
+
     json Send(const json& request)
     {
         const auto line = _game.Ask(request.dump());

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/TestScene.h"
 #include "ui/AchievementItemUI.h"
 #include "ui/LifeStatDisplay.h"
+#include "ui/SequentialFadeIn.h"
 #include "ui/StatBarUI.h"
 #include "ui/TimeClockDisplay.h"
 
@@ -149,6 +151,45 @@ TEST(LifeStatDisplay, ClearingHidesTextsAndArrowsButKeepsBars)
     b.display.ClearDeltas();
     EXPECT_EQ(b.hunger.Reads(), "- - - - - bar=40/100");
     EXPECT_EQ(b.mood.Reads(), "- - - - - bar=0/1");
+}
+
+TEST(LifeStatDisplay, SwitchesOffAFadeInOnItsObjectAndShowsItsPartsAtFullOpacity)
+{
+    for (const bool withFade : {true, false}) {
+        SCOPED_TRACE(withFade ? "with a fade-in" : "alone");
+        Panel block("lifeStatDisplay");
+        Label& oldText = block.AddChild<Label>("hungerOldText");
+        Image& arrow = block.AddChild<Image>("hungerDeltaIcon");
+        Label& caption = block.AddChild<Label>("hungerCurrentText");
+        for (engine::widgets::Graphic* g : std::initializer_list<engine::widgets::Graphic*>{&oldText, &arrow, &caption}) {
+            g->SetColor({0.2f, 0.4f, 0.6f, 0.3f});
+        }
+        TestScene world;
+        game::SequentialFadeIn* fade = nullptr;
+        world.scene->Load([&](engine::Scene& s) {
+            engine::GameObject& o = s.CreateObject("lifeStatDisplay");
+            if (withFade) {
+                fade = o.AddComponent<game::SequentialFadeIn>();
+                fade->targets = {&block};
+            }
+            game::LifeStatDisplay* display = o.AddComponent<game::LifeStatDisplay>();
+            display->hungerOldText = &oldText;
+            display->hungerDeltaIcon = &arrow;
+            display->hungerCurrentText = &caption;
+        });
+        world.Start();
+        for (int i = 0; i < 30; ++i) world.scene->Tick(0.1f);
+
+        const float shown = withFade ? 1.0f : 0.3f;
+        EXPECT_EQ(oldText.color(), (Color{0.2f, 0.4f, 0.6f, shown}));
+        EXPECT_EQ(arrow.color().a, shown);
+        // A label no operation writes is the scene's to show; the switched-off fade left it hidden.
+        EXPECT_EQ(caption.color().a, withFade ? 0.0f : 0.3f);
+        if (fade) {
+            EXPECT_FALSE(fade->enabled());
+            EXPECT_FALSE(fade->Running());
+        }
+    }
 }
 
 TEST(ClockFace, HandAngles)

@@ -65,8 +65,7 @@ TEST(EndingsScenario, ResigningOnDayEightAsksTwiceAsHardThenRecordsItsEnding)
     const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
     DayScreenDriver::StoreSave(phone, DayScreenDriver::SavedOn(8, 10, 0, "review", "在公司"));
     DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
-    ASSERT_TRUE(d.Tap("btnContinue"));
-    ASSERT_TRUE(d.Tap("slotAutoBtn"));
+    d.ContinueFromTheMenu();
     ASSERT_EQ(d.Text("eventTitleText"), "需求评审");
 
     // The first button keeps the player in the game; the second one resigns.
@@ -96,17 +95,11 @@ void PlayARunToItsEnd(DayScreenDriver& d, bool romance)
 {
     d.StartNewGameFromTheMenu();
     if (romance) {
-        ASSERT_TRUE(d.Tap("btnNo"));
-        ASSERT_TRUE(d.Tap("btnCloseResult"));
-        d.Frames(1);
+        d.Answer("btnNo");
         ASSERT_EQ(d.Text("eventTitleText"), "通勤");
-        ASSERT_TRUE(d.Tap("btnYes"));
-        ASSERT_TRUE(d.Tap("btnCloseResult"));
-        d.Frames(1);
+        d.Answer();
     }
-    ASSERT_TRUE(d.Tap("btnYes"));
-    ASSERT_TRUE(d.Tap("btnCloseResult"));
-    d.Frames(1);
+    d.Answer();
     ASSERT_TRUE(d.Visible("gameOverPanel"));
 }
 

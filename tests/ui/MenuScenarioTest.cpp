@@ -92,8 +92,7 @@ TEST(MenuScenario, ADeadCharacterInTheSaveStartsANewGameWithANotice)
     dead.health = 0;
     DayScreenDriver::StoreSave(phone, dead);
     DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
-    ASSERT_TRUE(d.Tap("btnContinue"));
-    ASSERT_TRUE(d.Tap("slotAutoBtn"));
+    d.ContinueFromTheMenu();
     d.Frames(2);  // the reload, then the new game one frame after the screen's start
 
     EXPECT_FALSE(d.Visible("mainMenuPanel"));
@@ -113,9 +112,7 @@ TEST(MenuScenario, ANewGameOverARunningSaveAsksFirstAndSkipsTheIntroduction)
     const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
     {
         DayScreenDriver first("evening", DayScreenDriver::Start::FirstCard, phone);
-        ASSERT_TRUE(first.Tap("btnYes"));
-        ASSERT_TRUE(first.Tap("btnCloseResult"));
-        first.Frames(1);
+        first.Answer();
         ASSERT_EQ(first.Text("eventTitleText"), "通勤");
     }
 

@@ -10,20 +10,6 @@ namespace {
 
 using test::DayScreenDriver;
 
-// A session continuing the stored game straight from the menu's automatic slot.
-void ContinueFromTheMenu(DayScreenDriver& d)
-{
-    ASSERT_TRUE(d.Tap("btnContinue"));
-    ASSERT_TRUE(d.Tap("slotAutoBtn"));
-}
-
-void Answer(DayScreenDriver& d)
-{
-    ASSERT_TRUE(d.Tap("btnYes"));
-    ASSERT_TRUE(d.Tap("btnCloseResult"));
-    d.Frames(1);
-}
-
 TEST(PromptScenario, EachLowStatWarningOffersItsFixOrCarriesOn)
 {
     const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
@@ -31,7 +17,7 @@ TEST(PromptScenario, EachLowStatWarningOffersItsFixOrCarriesOn)
     save.power = 15;
     DayScreenDriver::StoreSave(phone, save);
     DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
-    ContinueFromTheMenu(d);
+    d.ContinueFromTheMenu();
     ASSERT_EQ(d.Text("eventTitleText"), "改需求");
 
     // Each card leaves one vital stat low for the next request; the fix of the one before
@@ -49,7 +35,7 @@ TEST(PromptScenario, EachLowStatWarningOffersItsFixOrCarriesOn)
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.title);
-        Answer(d);
+        d.Answer();
         ASSERT_TRUE(d.Visible("continueConfirmPanel"));
         EXPECT_EQ(d.Text("continueConfirmTitle"), s.title);
         EXPECT_EQ(d.Text("continueConfirmText"), s.text);
@@ -69,8 +55,8 @@ TEST(PromptScenario, PastElevenTheBedtimeEventWaitsBehindTheSleepCheck)
     const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
     DayScreenDriver::StoreSave(phone, DayScreenDriver::SavedOn(2, 22, 40, "night_game", "在家"));
     DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
-    ContinueFromTheMenu(d);
-    Answer(d);
+    d.ContinueFromTheMenu();
+    d.Answer();
 
     ASSERT_TRUE(d.Visible("continueConfirmPanel"));
     EXPECT_EQ(d.Text("continueConfirmTitle"), "夜深了");
@@ -107,8 +93,8 @@ TEST(PromptScenario, AFirstGoodDayPaysThenNotifiesThenGoesOnWithTheEvening)
         save.outstandingCount = 1;
         DayScreenDriver::StoreSave(phone, save);
         DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
-        ContinueFromTheMenu(d);
-        Answer(d);
+        d.ContinueFromTheMenu();
+        d.Answer();
 
         ASSERT_TRUE(d.Visible("offWorkPanel"));
         EXPECT_EQ(d.Text("offWorkSummaryText"), "良好");
@@ -144,8 +130,8 @@ TEST(PromptScenario, AFailingDayEndsTheRunWithoutAnyPopUp)
     save.outstandingCount = 1;  // unlocks its achievement, which only a passing day shows
     DayScreenDriver::StoreSave(phone, save);
     DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
-    ContinueFromTheMenu(d);
-    Answer(d);
+    d.ContinueFromTheMenu();
+    d.Answer();
 
     EXPECT_EQ(d.Text("offWorkSummaryText"), "不合格");
     ASSERT_TRUE(d.Tap("btnOffWorkConfirm"));

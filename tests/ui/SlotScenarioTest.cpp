@@ -9,19 +9,12 @@ namespace {
 
 using test::DayScreenDriver;
 
-void Answer(DayScreenDriver& d)
-{
-    ASSERT_TRUE(d.Tap("btnYes"));
-    ASSERT_TRUE(d.Tap("btnCloseResult"));
-    d.Frames(1);
-}
-
 TEST(SlotScenario, AGameKeptInSlotTwoComesBackOnTheSameCardAfterAQuit)
 {
     const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
     {
         DayScreenDriver d("evening", DayScreenDriver::Start::FirstCard, phone);
-        Answer(d);
+        d.Answer();
         ASSERT_EQ(d.Text("eventTitleText"), "通勤");
 
         ASSERT_TRUE(d.Tap("btnSave"));
@@ -40,7 +33,7 @@ TEST(SlotScenario, AGameKeptInSlotTwoComesBackOnTheSameCardAfterAQuit)
         EXPECT_TRUE(d.Visible("eventPanel"));
 
         // Played on past the slot: the running save moves ahead of it.
-        Answer(d);
+        d.Answer();
         ASSERT_EQ(d.Text("eventTitleText"), "需求评审");
         EXPECT_NE(d.FinishAndReadLog().find("[SaveSlot] 已保存到槽位 2 (Day 1)"), std::string::npos);
     }

@@ -1,0 +1,105 @@
+// Screenshots of the menus and of what pops up over the game: the main menu and the four
+// introduction pages, a prompt, the calendar of a festival and of a rest day, the
+// achievements screen's tabs, both modes of the slot panel and a game over with a romance.
+
+#include <gtest/gtest.h>
+
+#include "DayScreenDriver.h"
+#include "ScreenShotTest.h"
+
+namespace {
+
+using test::DayScreenDriver;
+
+class MenuShots : public test::ScreenShotTest {
+protected:
+    // A session on a phone where `save` was left, continued from the menu.
+    static DayScreenDriver::Profile PhoneWith(const game::SaveData& save)
+    {
+        const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
+        DayScreenDriver::StoreSave(phone, save);
+        return phone;
+    }
+};
+
+TEST_F(MenuShots, TheMenuAndEveryIntroductionPageFitThePhone)
+{
+    DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu);
+    CheckState(d, "menu");
+    ASSERT_TRUE(d.Tap("btnStartGame"));
+    for (const auto& [page, next] : {std::pair{"letter", "btnLetterSend"}, std::pair{"petition-1", "btnPetition1Next"},
+                                     std::pair{"petition-2", "btnPetition2Next"}, std::pair{"arrival", "btnEnterStart"}}) {
+        CheckState(d, page);
+        ASSERT_TRUE(d.Tap(next));
+    }
+    EXPECT_TRUE(d.Visible("calendarPanel"));
+}
+
+TEST_F(MenuShots, APromptFitsThePhone)
+{
+    game::SaveData save = DayScreenDriver::SavedOn(2, 10, 0, "desk", "在公司");
+    save.power = 15;
+    DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, PhoneWith(save));
+    d.ContinueFromTheMenu();
+    d.Answer();
+    ASSERT_EQ(d.Text("continueConfirmTitle"), "体力警报");
+    CheckState(d, "prompt");
+}
+
+TEST_F(MenuShots, TheCalendarOfAFestivalAndOfARestDayFitThePhone)
+{
+    // Day 5 of the run is the 7th of August, 立秋; day 6 a Saturday.
+    DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu,
+                      PhoneWith(DayScreenDriver::SavedOn(5, 10, 0, "review", "在公司")));
+    d.ContinueFromTheMenu();
+    ASSERT_TRUE(d.Tap("btnCalendar"));
+    ASSERT_TRUE(d.Visible("calendarFestivalText"));
+    EXPECT_EQ(d.Text("calendarFestivalText"), "★ 立秋");
+    EXPECT_EQ(d.Text("calendarWeekText"), "星期五");
+    CheckState(d, "calendar-festival");
+    ASSERT_TRUE(d.Tap("btnCalendarClose"));
+
+    d.Answer();
+    ASSERT_TRUE(d.Tap("btnNextDay"));
+    ASSERT_TRUE(d.Visible("calendarPanel"));
+    EXPECT_EQ(d.Text("calendarWeekText"), "星期六");
+    EXPECT_FALSE(d.Visible("calendarFestivalText"));
+    CheckState(d, "calendar-rest-day");
+}
+
+TEST_F(MenuShots, TheSlotPanelFitsThePhoneInBothModes)
+{
+    const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
+    {
+        DayScreenDriver d("evening", DayScreenDriver::Start::FirstCard, phone);
+        d.Answer();
+        ASSERT_TRUE(d.Tap("btnSave"));
+        ASSERT_TRUE(d.Tap("slot2Btn"));
+        CheckState(d, "slots-save");
+    }
+    DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
+    ASSERT_TRUE(d.Tap("btnContinue"));
+    CheckState(d, "slots-load");
+}
+
+TEST_F(MenuShots, AGameOverWithARomanceAndTheAchievementsScreenFitThePhone)
+{
+    DayScreenDriver d("ending");
+    d.Answer("btnNo");
+    d.Answer();  // the romance
+    d.Answer();  // the end
+    ASSERT_TRUE(d.Visible("gameOverPanel"));
+    ASSERT_NE(d.Text("loveOverTitle"), "单身狗");
+    CheckState(d, "game-over-romance");
+
+    ASSERT_TRUE(d.Tap("btnReturnToMainMenu"));
+    d.Frames(2);
+    ASSERT_TRUE(d.Tap("btnAchievements"));
+    for (const auto& [tab, button] : {std::pair{"career", "btnAchieveCareer"}, std::pair{"love", "btnAchieveLove"},
+                                      std::pair{"other", "btnAchieveOther"}}) {
+        ASSERT_TRUE(d.Tap(button));
+        CheckState(d, std::string("achievements-") + tab);
+    }
+}
+
+}  // namespace
