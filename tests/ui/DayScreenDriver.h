@@ -53,14 +53,18 @@ public:
         return save;
     }
 
-    // Puts a saved game in the profile's store before a session starts, as a game played
-    // earlier on that phone would have left it.
+    // Writes to the profile's store before a session starts, as games played earlier on that
+    // phone would have left it.
+    static void Store(const Profile& profile, const std::function<void(engine::PreferenceStore&)>& write)
+    {
+        engine::PreferenceStore prefs(*profile / "prefs.sqlite3");
+        write(prefs);
+        ASSERT_TRUE(prefs.Flush());
+    }
     static void StoreSave(const Profile& profile, const game::SaveData& save,
                           const std::string& key = game::SaveManager::SAVE_KEY)
     {
-        engine::PreferenceStore prefs(*profile / "prefs.sqlite3");
-        prefs.SetString(key, engine::json::Write(save));
-        ASSERT_TRUE(prefs.Flush());
+        Store(profile, [&](engine::PreferenceStore& prefs) { prefs.SetString(key, engine::json::Write(save)); });
     }
 
     // `fixture` names a folder of test content ("day", "bad"). By default the session starts a

@@ -1,9 +1,12 @@
-// A run ending through the driver: the game-over panel with the table's texts, the romance
-// strip, the record of runs, and the restart to the menu.
+// How runs end, through the driver: the game-over panel with the table's texts, the romance
+// strip, the record of runs and the restart to the menu; resignation; and the achievements
+// screen, after real runs and over a table with every kind of row it must sort.
 
 #include <gtest/gtest.h>
 
 #include "DayScreenDriver.h"
+#include "core/AchievementManager.h"
+#include "core/AchievementRecords.h"
 #include "engine/ResourceLookup.h"
 #include "ui/EndingsTable.h"
 
@@ -155,6 +158,50 @@ TEST(EndingsScenario, TheAchievementsScreenAfterTwoRunsListsWhatWasWonFirst)
     EXPECT_TRUE(d.Visible("mainMenuPanel"));
     ASSERT_TRUE(d.Tap("btnAchievements"));
     EXPECT_EQ(d.Text("achieveTabLabel"), "事业类");
+}
+
+TEST(EndingsScenario, TheAchievementsScreenListsItsTableByTabWonCardsFirst)
+{
+    // The fixture's endings table holds every kind of row the screen must sort: short rows
+    // (career, no number), a later row replacing an earlier one in place, two short rows
+    // sharing number and title, a category no tab shows and an empty one.
+    const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
+    DayScreenDriver::Store(phone, [](engine::PreferenceStore& prefs) {
+        prefs.SetInt(game::AchievementManager::PLAY_COUNT_KEY, 5);
+        prefs.SetInt(game::AchievementManager::BEST_DAYS_KEY, 12);
+        prefs.SetString(game::AchievementManager::ENDINGS_KEY,
+                        "Dead_Money,Fired_Day1,Promotion,Salary_Good,Other_OC5,Easter_Egg,Blank_Tab");
+        game::RecordList records;
+        records.records = {{"Fired_Day1", "2026-08-03 19:00", 1},
+                           {"Promotion", "2026-09-02 08:00", 0},
+                           {"Other_OC1", "2026-08-05 19:30", 3}};
+        prefs.SetString(game::AchievementManager::RECORDS_KEY, engine::json::Write(records));
+    });
+    DayScreenDriver d("shelf", DayScreenDriver::Start::MainMenu, phone);
+    ASSERT_TRUE(d.Tap("btnAchievements"));
+    EXPECT_EQ(d.Text("chargeTimeText"), "挑战次数：5");
+    EXPECT_EQ(d.Text("maxSurviveTimeText"), "最长存活：12天");
+
+    const struct {
+        const char* tab;
+        const char* label;
+        std::vector<std::string> titles;
+        std::vector<std::string> records;  // only won cards with a day count show one
+    } tabs[] = {
+        {"btnAchieveCareer", "事业类", {"升职（改）", "第一天", "加薪", "初露锋芒", "???", "???"}, {"存活1天", "存活3天"}},
+        {"btnAchieveOther", "其他类", {"余额归零", "???"}, {}},
+        {"btnAchieveLove", "恋爱类", {"???"}, {}},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.label);
+        ASSERT_TRUE(d.Tap(t.tab));
+        EXPECT_EQ(d.Text("achieveTabLabel"), t.label);
+        EXPECT_EQ(d.Texts("achievementsGrid", "titleText"), t.titles);
+        EXPECT_EQ(d.Texts("achievementsGrid", "surviveDayText"), t.records);
+    }
+    ASSERT_TRUE(d.Tap("btnAchieveCareer"));
+    EXPECT_EQ(d.Texts("achievementsGrid", "gainTimeText"),
+              (std::vector<std::string>{"获得：2026-08-03 19:00", "获得：2026-08-05 19:30"}));
 }
 
 }  // namespace
