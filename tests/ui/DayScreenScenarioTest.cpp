@@ -74,7 +74,7 @@ TEST(DayScreenScenario, AWorkdayFromTheAlarmToTheDaySummary)
     EXPECT_TRUE(d.Visible("npcInfoPanel"));
     EXPECT_FALSE(d.Visible("eventPanel"));
     EXPECT_FALSE(d.Text("npcInfoNameText").empty());
-    ASSERT_TRUE(d.Tap("npcInfoCloseBtn"));
+    d.Key("escape");  // the back gesture closes it like its button
     EXPECT_FALSE(d.Visible("npcInfoPanel"));
 
     // The work card with that colleague.
@@ -140,7 +140,8 @@ TEST(DayScreenScenario, AWorkdayFromTheAlarmToTheDaySummary)
     EXPECT_EQ(d.Text("resultTitleText"), "自动续杯");
     EXPECT_EQ(d.Text("resultDesText"), "咖啡机自己给你续了一杯。");
     const std::string timeBeforeCoffee = d.Text("timeText");
-    ASSERT_TRUE(d.Tap("btnCloseResult"));
+    d.Key("escape");
+    EXPECT_FALSE(d.Visible("resultPanel"));
     d.Frames(1);
     EXPECT_NE(d.Text("timeText"), timeBeforeCoffee);
     EXPECT_EQ(d.SavedGame(), savedAtFortune);
