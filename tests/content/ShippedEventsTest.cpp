@@ -113,6 +113,22 @@ TEST_F(ShippedEvents, NoTwoCardsAlike)
     }
 }
 
+// A repeated id lets the later row shadow the earlier one in lookups while both stay in their
+// pools, and a repeated number makes a designer's "row 18" ambiguous.
+TEST_F(ShippedEvents, EveryIdAndNumberIsUsedOnce)
+{
+    std::map<std::string, int> ids;
+    std::map<int, std::string> numbers;
+    for (const EventPtr& e : events->allEvents) {
+        EXPECT_GT(e->id, 0) << e->eventId << " has no number";
+        const auto id = ids.emplace(e->eventId, e->id);
+        EXPECT_TRUE(id.second) << e->eventId << " is used by rows " << id.first->second << " and " << e->id;
+        const auto number = numbers.emplace(e->id, e->eventId);
+        EXPECT_TRUE(number.second) << "number " << e->id << " is used by " << number.first->second << " and "
+                                   << e->eventId;
+    }
+}
+
 TEST_F(ShippedEvents, EveryNextIdLeadsSomewhere)
 {
     const std::set<std::string> specialIds = {"!DAY_END", "!WORK_SUMMARY", "!OFF_WORK", "?DINNER", "?PUNCH",
