@@ -33,6 +33,8 @@ std::string Usage()
            "  --content DIR      content folder (tables, pictures, scenes)\n"
            "  --scene PATH       scene file inside the content folder (default: scenes/main.json)\n"
            "  --fullscreen       start in fullscreen (F11 toggles it)\n"
+           "  --quit-after-first-frame\n"
+           "                     quit once the window shows its first frame (for measuring start-up)\n"
            "  --no-save          play without saving: nothing is read from or written to the saved games\n"
            "                     (without it, a profile that cannot hold them stops the game)\n"
            "  --headless         run the scene without a window at a fixed frame step\n"
@@ -74,6 +76,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::filesys
             flag(o.drive);
         } else if (arg == "--fullscreen") {
             flag(o.fullscreen);
+        } else if (arg == "--quit-after-first-frame") {
+            flag(o.quitAfterFirstFrame);
         } else if (arg == "--no-save") {
             flag(o.noSave);
         } else if (arg == "--seed" || arg == "--frames" || arg == "--profile" || arg == "--content" ||
@@ -99,6 +103,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::filesys
                                              : fmt::format("unexpected argument \"{}\"", arg);
         }
         if (!out.error.empty()) return out;
+    }
+    if (o.quitAfterFirstFrame && (o.headless || o.drive)) {
+        out.error = "--quit-after-first-frame is for the window; headless, --frames N says how long to run";
+        return out;
     }
     if (o.drive) o.headless = true;
     return out;

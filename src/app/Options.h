@@ -15,6 +15,7 @@ struct Options {
     bool headless = false;
     bool drive = false;
     bool fullscreen = false;
+    bool quitAfterFirstFrame = false;  // the window closes once its first frame is presented
     bool noSave = false;  // an in-memory store: nothing is read from or written to the profile's saves
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> profile;

@@ -102,6 +102,7 @@ int WindowFrontEnd::Run(GameHost& host, const Options& options)
     WindowFrontEnd front(host);
     if (!front.Open(options)) return 1;
     while (front.Step(true)) {
+        if (options.quitAfterFirstFrame && front.framesDrawn() > 0) break;
     }
     return 0;
 }

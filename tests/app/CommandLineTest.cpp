@@ -17,6 +17,7 @@ TEST(CommandLine, VersionAndHelp)
     const auto help = test::GameProcess::Run({RD_GAME_EXE, "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--drive"), std::string::npos);
+    EXPECT_NE(help.out.find("--quit-after-first-frame"), std::string::npos);
 }
 
 struct BadCase {
@@ -42,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--seed", "-3"}, "--seed expects a whole number"},
                       BadCase{{"--frames", "ten"}, "--frames expects a whole number"},
                       BadCase{{"--version=2"}, "--version takes no value"}, BadCase{{"extra"}, "unexpected argument"},
+                      BadCase{{"--quit-after-first-frame", "--headless"}, "--quit-after-first-frame is for the window"},
+                      BadCase{{"--drive", "--quit-after-first-frame"}, "--quit-after-first-frame is for the window"},
                       BadCase{{"--content", "/no/such/content"}, "does not exist"}));
 
 // A game that could not save, or would show an empty window, does not start.
@@ -100,6 +103,17 @@ TEST(CommandLine, NoDisplayNamesTheHeadlessOptions)
         EXPECT_NE(r.err.find("--headless"), std::string::npos);
         EXPECT_NE(r.err.find("--drive"), std::string::npos);
     }
+}
+
+// The start-up benchmark's run: the window opens, shows one frame and the game ends by itself.
+// SDL's invisible driver, named, stands in for a display.
+TEST(CommandLine, QuitAfterFirstFrameEndsTheWindowedGame)
+{
+    TempFolder profile;
+    const auto r = test::GameProcess::Run(
+        {RD_GAME_EXE, "--quit-after-first-frame", "--content", RD_CONTENT_DIR, "--profile", profile.Path().string()},
+        {{"SDL_VIDEODRIVER", "offscreen"}});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 TEST(CommandLine, HeadlessRunsTheMainSceneAndStops)
