@@ -81,7 +81,6 @@ struct WindowFrontEnd::State {
     std::unique_ptr<render::Renderer> renderer;
     std::unique_ptr<render::InputMapper> mapper;
     std::unique_ptr<render::ImGuiHost> overlay;
-    std::uint64_t overlayCheckedLoad = 0;
     bool animating = true;  // something moved in the last frame: the next one follows at once
     bool mustDraw = true;   // the window needs repainting whatever the tree says
     std::uint64_t drawnRevision = 0;
@@ -198,11 +197,9 @@ bool WindowFrontEnd::Step(bool mayWait)
     const std::uint64_t revision = canvas.tree().revision();
     st.animating = revision != before || scene.HasPendingWork();
 
-    if (scene.loadCount() != st.overlayCheckedLoad) {
-        st.overlayCheckedLoad = scene.loadCount();
-        if (!st.overlay && render::ImGuiHost::SceneWantsOverlay(scene)) {
-            st.overlay = std::make_unique<render::ImGuiHost>(st.win.window, st.win.renderer, *st.fonts, scene);
-        }
+    // An overlay opens only on input (F1), so frames without any never look for one.
+    if (!st.overlay && gotInput && render::ImGuiHost::AnyOverlayShown(scene)) {
+        st.overlay = std::make_unique<render::ImGuiHost>(st.win.window, st.win.renderer, *st.fonts, scene);
     }
     const bool overlayWantsFrame = st.overlay && (gotInput || st.overlay->visible());
     if (revision != st.drawnRevision || st.mustDraw || overlayWantsFrame) {

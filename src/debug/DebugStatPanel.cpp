@@ -201,18 +201,21 @@ void DebugStatPanel::SetEveryAffinity(int value)
     _cacheNpc.clear();
 }
 
-std::string_view DebugStatPanel::OverlayTexts() const
+std::string DebugStatPanel::OverlayTexts() const
 {
-    static const std::string all = [] {
-        std::string t = std::string(TITLE) + REFRESH + TIME + HOUR + MINUTE + NOW + VISIBLE + HIDDEN + RESET + NPCS +
-                        QUICK + FILL + MONTH_END + LATE + ALL_NPCS + "晴阴雨雪雾风";
-        for (const auto* rows : {&VisibleRows, &HiddenRows}) {
-            for (const StatRow& r : *rows) t += r.label;
-        }
-        for (const NpcDef& def : NPCManager::Defs) t += def.name;
-        return t;
-    }();
-    return all;
+    std::string t = GameManager::NEW_GAME_WEATHER;
+    for (const char* own : {TITLE, REFRESH, TIME, HOUR, MINUTE, NOW, VISIBLE, HIDDEN, RESET, NPCS, QUICK, FILL, MONTH_END,
+                            LATE, ALL_NPCS})
+        t += own;
+    for (const auto* rows : {&VisibleRows, &HiddenRows}) {
+        for (const StatRow& r : *rows) t += r.label;
+    }
+    for (const NpcDef& def : NPCManager::Defs) t += def.name;
+    if (_tm) {
+        for (const std::string& weather : _tm->weathers) t += weather;
+        t += _tm->GetWeatherStr();  // a save may hold a weather of an older build
+    }
+    return t;
 }
 
 void DebugStatPanel::EditField(const char* id, std::map<std::string, std::string>& cache, const std::string& key,

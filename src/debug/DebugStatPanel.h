@@ -55,11 +55,12 @@ public:
     void FillVitals();
     void SetEveryAffinity(int value);
 
-    bool shown() const { return _show; }
     void Toggle() { _show = !_show; }
 
     void OnDebugGui() override;
-    std::string_view OverlayTexts() const override;
+    bool OverlayShown() const override { return _show; }
+    // Its own texts, the stat labels, the cast's names and the clock's weathers.
+    std::string OverlayTexts() const override;
 
 protected:
     void Awake() override;

@@ -29,6 +29,7 @@ void ForEachOverlay(const engine::Scene& scene, F f)
 }  // namespace
 
 ImGuiHost::ImGuiHost(SDL_Window* window, SDL_Renderer* renderer, FontLibrary& fonts, const engine::Scene& scene)
+    : _window(window), _renderer(renderer)
 {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -42,9 +43,9 @@ ImGuiHost::ImGuiHost(SDL_Window* window, SDL_Renderer* renderer, FontLibrary& fo
         cfg.FontNo = text.index;  // the Simplified Chinese face of the collection
         cfg.OversampleH = 1;
         ImFontGlyphRangesBuilder ranges;
-        ranges.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+        ranges.AddRanges(io.Fonts->GetGlyphRangesDefault());
         ForEachOverlay(scene, [&ranges](engine::widgets::DebugOverlay& o) {
-            const std::string_view texts = o.OverlayTexts();
+            const std::string texts = o.OverlayTexts();
             ranges.AddText(texts.data(), texts.data() + texts.size());
         });
         ranges.BuildRanges(&_ranges);
@@ -60,14 +61,14 @@ ImGuiHost::ImGuiHost(SDL_Window* window, SDL_Renderer* renderer, FontLibrary& fo
     } else {
         io.Fonts->AddFontDefault();
     }
-    ImGui_ImplSDL2_InitForSDLRenderer(window);
+    if (window) ImGui_ImplSDL2_InitForSDLRenderer(window);
     ImGui_ImplSDLRenderer_Init(renderer);
 }
 
 ImGuiHost::~ImGuiHost()
 {
     ImGui_ImplSDLRenderer_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
+    if (_window) ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
 }
 
@@ -93,7 +94,15 @@ bool ImGuiHost::ProcessEvent(const SDL_Event& e)
 void ImGuiHost::Frame(engine::Scene& scene)
 {
     ImGui_ImplSDLRenderer_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
+    if (_window) {
+        ImGui_ImplSDL2_NewFrame();
+    } else {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(static_cast<float>(w), static_cast<float>(h));
+        io.DeltaTime = 1.0f / 60.0f;
+    }
     ImGui::NewFrame();
     ForEachOverlay(scene, [](engine::widgets::DebugOverlay& o) { o.OnDebugGui(); });
     ImGui::Render();
@@ -101,10 +110,10 @@ void ImGuiHost::Frame(engine::Scene& scene)
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 
-bool ImGuiHost::SceneWantsOverlay(const engine::Scene& scene)
+bool ImGuiHost::AnyOverlayShown(const engine::Scene& scene)
 {
     bool any = false;
-    ForEachOverlay(scene, [&any](engine::widgets::DebugOverlay&) { any = true; });
+    ForEachOverlay(scene, [&any](engine::widgets::DebugOverlay& o) { any = any || o.OverlayShown(); });
     return any;
 }
 

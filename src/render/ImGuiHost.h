@@ -1,7 +1,8 @@
 #pragma once
-// Dear ImGui on the SDL renderer, drawn above the widgets, with the Chinese face merged into
-// its font. Every component of the scene that is a DebugOverlay draws into it once per drawn
-// frame.
+// Dear ImGui on the SDL renderer, drawn above the widgets. Built only once an overlay opens:
+// its font holds ASCII and the characters of the overlays' own texts, so neither the CJK
+// range nor its atlas costs anything at start-up. Every component of the scene that is a
+// DebugOverlay draws into it once per drawn frame.
 
 #include <SDL.h>
 
@@ -17,7 +18,8 @@ class FontLibrary;
 
 class ImGuiHost {
 public:
-    // The font is built once, for the overlay components `scene` has now.
+    // The font is built once, for the overlay components `scene` has now. Without a window
+    // (a screenshot in memory) the overlay takes no input and fills the renderer's output.
     ImGuiHost(SDL_Window* window, SDL_Renderer* renderer, FontLibrary& fonts, const engine::Scene& scene);
     ~ImGuiHost();
     ImGuiHost(const ImGuiHost&) = delete;
@@ -31,10 +33,12 @@ public:
     // True while the overlay shows a window: the frame loop then redraws on every event.
     bool visible() const { return _visible; }
 
-    // Whether the scene has any component that draws into the overlay.
-    static bool SceneWantsOverlay(const engine::Scene& scene);
+    // Whether any overlay component of the scene has a window open: the time to build the host.
+    static bool AnyOverlayShown(const engine::Scene& scene);
 
 private:
+    SDL_Window* _window;
+    SDL_Renderer* _renderer;
     ImVector<ImWchar> _ranges;  // the font keeps pointing at them
     bool _visible = false;
 };

@@ -29,6 +29,8 @@ public:
     // ARGB8888 pixels of the last drawing.
     SDL_Surface* surface() const { return _surface; }
     Renderer& renderer() { return *_renderer; }
+    // The SDL renderer drawing into the surface, for what goes above the widgets.
+    SDL_Renderer* sdl() const { return _sdl; }
 
 private:
     engine::widgets::Viewport _view;

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/NPCManager.h"
@@ -124,3 +125,18 @@ TEST_F(StatPanel, QuickActions)
 }
 
 }  // namespace
+
+// The overlay's font holds only these characters: whatever the panel shows from the game
+// (labels, the cast, any weather of the clock, the one a save brought) must be among them.
+TEST_F(StatPanel, OverlayTextsHoldEveryTextThePanelShows)
+{
+    clock->SetTime(3, 9, 0, "雷阵雨");
+    const std::string texts = panel->OverlayTexts();
+    std::vector<std::string> shown = {"雷阵雨", game::GameManager::NEW_GAME_WEATHER};
+    for (const auto* rows : {&DebugStatPanel::VisibleRows, &DebugStatPanel::HiddenRows}) {
+        for (const DebugStatPanel::StatRow& r : *rows) shown.emplace_back(r.label);
+    }
+    for (const game::NpcDef& def : game::NPCManager::Defs) shown.push_back(def.name);
+    for (const std::string& weather : clock->weathers) shown.push_back(weather);
+    for (const std::string& text : shown) EXPECT_NE(texts.find(text), std::string::npos) << text;
+}

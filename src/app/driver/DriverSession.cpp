@@ -1,7 +1,10 @@
 #include "app/driver/DriverSession.h"
 
+#include <SDL.h>
+
 #include "render/FontLibrary.h"
 #include "render/GlyphCache.h"
+#include "render/ImGuiHost.h"
 #include "render/OffscreenRenderer.h"
 #include "render/SdlLibraries.h"
 
@@ -12,6 +15,7 @@ DriverSession::DriverSession(GameHost& host, float step) : _host(host), _step(st
 DriverSession::~DriverSession()
 {
     // Textures before their fonts, fonts before the libraries.
+    _overlay.reset();
     _offscreen.reset();
     _glyphs.reset();
     _fonts.reset();
@@ -37,6 +41,7 @@ render::OffscreenRenderer* DriverSession::Offscreen(std::string& error)
         return nullptr;
     }
     if (!_offscreen || _offscreen->width() != _view.pixelWidth() || _offscreen->height() != _view.pixelHeight()) {
+        _overlay.reset();
         _offscreen.reset();
         _offscreen = std::make_unique<render::OffscreenRenderer>(*_glyphs, _view.pixelWidth(), _view.pixelHeight());
     }
@@ -45,6 +50,15 @@ render::OffscreenRenderer* DriverSession::Offscreen(std::string& error)
         return nullptr;
     }
     return _offscreen.get();
+}
+
+void DriverSession::DrawOverlay(render::OffscreenRenderer& target)
+{
+    engine::Scene& scene = _host.scene();
+    if (!_overlay && !render::ImGuiHost::AnyOverlayShown(scene)) return;
+    if (!_overlay) _overlay = std::make_unique<render::ImGuiHost>(nullptr, target.sdl(), *_fonts, scene);
+    _overlay->Frame(scene);
+    SDL_RenderPresent(target.sdl());
 }
 
 }  // namespace app

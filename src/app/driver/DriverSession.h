@@ -1,6 +1,7 @@
 #pragma once
 // The state the driver's commands share: the game, the window size it pretends to have, the
-// fixed frame step, and the in-memory renderer for screenshots (started on first use).
+// fixed frame step, and the in-memory renderer for screenshots (started on first use) with
+// the debug overlay on it (built when an overlay first opens, as in the window).
 
 #include <memory>
 
@@ -10,6 +11,7 @@
 namespace render {
 class FontLibrary;
 class GlyphCache;
+class ImGuiHost;
 class OffscreenRenderer;
 class SdlLibraries;
 }  // namespace render
@@ -34,6 +36,8 @@ public:
 
     // Null, with the reason in `error`, when nothing can be rendered.
     render::OffscreenRenderer* Offscreen(std::string& error);
+    // Draws the open overlay over what `target`, the renderer Offscreen returned, drew last.
+    void DrawOverlay(render::OffscreenRenderer& target);
 
     bool quitRequested() const { return _quit; }
     void RequestQuit() { _quit = true; }
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<render::FontLibrary> _fonts;
     std::unique_ptr<render::GlyphCache> _glyphs;
     std::unique_ptr<render::OffscreenRenderer> _offscreen;
+    std::unique_ptr<render::ImGuiHost> _overlay;  // its font textures belong to _offscreen's renderer
     bool _quit = false;
 };
 

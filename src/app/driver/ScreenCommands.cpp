@@ -32,8 +32,8 @@ void AddScreenCommands(DriverCommands& commands)
                      ResizeFrom(s, r);
                      return Window(s);
                  });
-    commands.Add("screenshot", "{\"path\": P, \"width\": W, \"height\": H}: draws the screen into a PNG file "
-                               "(the size is optional and stays for later commands)",
+    commands.Add("screenshot", "{\"path\": P, \"width\": W, \"height\": H}: draws the screen, the overlay on top "
+                               "when it is open, into a PNG file (the size is optional and stays for later commands)",
                  [](DriverSession& s, const DriverRequest& r) {
                      const std::string path = r.String("path");
                      if (r.Has("width") || r.Has("height")) ResizeFrom(s, r);
@@ -42,6 +42,7 @@ void AddScreenCommands(DriverCommands& commands)
                      if (!target) throw DriverError(error);
                      auto& input = s.canvas().input();
                      target->Draw(s.canvas().tree(), input.focusShown() ? input.focused() : nullptr);
+                     s.DrawOverlay(*target);
                      if (!target->SavePng(path, error)) throw DriverError("cannot write " + path + ": " + error);
                      nlohmann::json out = Window(s);
                      out["path"] = path;

@@ -16,10 +16,11 @@ constexpr const char* SLIDER = "滑条";
 
 }  // namespace
 
-std::string_view GalleryOverlay::OverlayTexts() const
+std::string GalleryOverlay::OverlayTexts() const
 {
-    static const std::string all = std::string(TITLE) + REVISION + FRAME + SLIDER;
-    return all;
+    std::string t;
+    for (const char* own : {TITLE, REVISION, FRAME, SLIDER}) t += own;
+    return t;
 }
 
 void GalleryOverlay::Awake() { _canvas = FindObjectOfType<engine::widgets::Canvas>(); }

@@ -18,7 +18,8 @@ public:
 
     void BindWidgets(engine::widgets::WidgetBinder& b) override { b.Bind("demoSlider", demoSlider); }
     void OnDebugGui() override;
-    std::string_view OverlayTexts() const override;
+    bool OverlayShown() const override { return _show; }
+    std::string OverlayTexts() const override;
 
 protected:
     void Awake() override;

@@ -1,8 +1,9 @@
 #pragma once
-// A component that draws into the immediate-mode debug overlay. The window front end calls
-// it once per drawn frame between the overlay's begin and end, above the widgets.
+// A component that draws into the immediate-mode debug overlay. The front end builds the
+// overlay the first time one of these has a window open, and from then on calls each once
+// per drawn frame between the overlay's begin and end, above the widgets.
 
-#include <string_view>
+#include <string>
 
 namespace engine::widgets {
 
@@ -10,9 +11,11 @@ class DebugOverlay {
 public:
     virtual ~DebugOverlay() = default;
     virtual void OnDebugGui() = 0;
-    // Every text the overlay shows: the overlay's font holds the common Chinese characters
-    // and, besides them, the characters of these texts.
-    virtual std::string_view OverlayTexts() const { return {}; }
+    // Whether the overlay has a window open (after F1, say).
+    virtual bool OverlayShown() const = 0;
+    // Every text the overlay shows: its font holds ASCII and the characters of these texts,
+    // nothing else, so a text missing here shows as a box.
+    virtual std::string OverlayTexts() const { return {}; }
 
 protected:
     DebugOverlay() = default;
