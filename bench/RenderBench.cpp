@@ -1,6 +1,6 @@
 // The widget gallery's frames: an unchanged frame (what the window loop does when nothing
-// changed: a scene tick and a look at the tree's revision), a full redraw with warm caches,
-// and a redraw after one label changed.
+// changed: a scene tick and a look at the tree's revision; the game's main scene too), a
+// full redraw with warm caches, and a redraw after one label changed.
 
 #include <benchmark/benchmark.h>
 
@@ -16,11 +16,11 @@
 namespace {
 
 struct Gallery {
-    Gallery()
+    explicit Gallery(const char* scene = "scenes/gallery.json")
     {
         options.content = RD_CONTENT_DIR;
         options.generatedContent = {RD_GENERATED_CONTENT_DIR};
-        options.scene = "scenes/gallery.json";
+        options.scene = scene;
         options.seed = 1;
         options.profile = std::filesystem::temp_directory_path() / "rd-bench-render";
         host = std::make_unique<app::GameHost>(options);
@@ -36,9 +36,9 @@ struct Gallery {
     std::unique_ptr<app::GameHost> host;
 };
 
-void BM_UnchangedFrame(benchmark::State& state)
+void BM_UnchangedFrame(benchmark::State& state, const char* sceneFile)
 {
-    Gallery g;
+    Gallery g(sceneFile);
     engine::Scene& scene = g.host->scene();
     std::uint64_t drawn = g.host->canvas().tree().revision();
     std::int64_t draws = 0;
@@ -53,7 +53,8 @@ void BM_UnchangedFrame(benchmark::State& state)
     }
     state.counters["draws"] = static_cast<double>(draws);
 }
-BENCHMARK(BM_UnchangedFrame);
+BENCHMARK_CAPTURE(BM_UnchangedFrame, gallery, "scenes/gallery.json");
+BENCHMARK_CAPTURE(BM_UnchangedFrame, main, "scenes/main.json");
 
 void BM_FullRedraw(benchmark::State& state)
 {
