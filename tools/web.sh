@@ -28,6 +28,7 @@ main() {
   export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH=""
 
   local build=build/web-build out=build/web
+  mkdir -p build
   # A cache made against another library prefix keeps that prefix's paths: start afresh.
   if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^CMAKE_PREFIX_PATH:.*=$prefix\$" "$build/CMakeCache.txt"; then
     rm -rf "$build"

@@ -14,18 +14,23 @@
 #include "app/HeadlessFrontEnd.h"
 #include "app/Options.h"
 #include "app/WindowFrontEnd.h"
+#ifndef __EMSCRIPTEN__
 #include "tools/LintCommand.h"
 #include "tools/SimulateCommand.h"
+#endif
 
 int main(int argc, char** argv)
 {
     const std::filesystem::path executableFolder = app::ExecutableFolder();
+#ifndef __EMSCRIPTEN__
+    // The designers' tools want a terminal and threads, which a browser tab has not.
     if (argc > 1) {
         const std::string command = argv[1];
         const std::vector<std::string> rest(argv + 2, argv + argc);
         if (command == "lint") return tools::RunLint(rest, app::DefaultContentFolder(executableFolder));
         if (command == "simulate") return tools::RunSimulate(rest, app::DefaultContentFolder(executableFolder));
     }
+#endif
     app::ParsedOptions parsed = app::ParseOptions(argc, argv, app::DefaultContentFolder(executableFolder));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "rookie-designer: %s\n(rookie-designer --help lists the options)\n", parsed.error.c_str());

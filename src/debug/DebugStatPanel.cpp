@@ -11,6 +11,7 @@
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "engine/Portability.h"
 #include "engine/Text.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Key.h"
@@ -56,13 +57,13 @@ constexpr std::string_view SALARY = "Salary";
 
 const StatAccess* AccessOf(std::string_view key)
 {
-    const auto it = std::ranges::find_if(STAT_ACCESS, [key](const StatAccess& a) { return key == a.key; });
+    const auto it = port::ranges::find_if(STAT_ACCESS, [key](const StatAccess& a) { return key == a.key; });
     return it == std::end(STAT_ACCESS) ? nullptr : &*it;
 }
 
 bool InRows(const std::vector<DebugStatPanel::StatRow>& rows, std::string_view key)
 {
-    return std::ranges::any_of(rows, [key](const DebugStatPanel::StatRow& r) { return key == r.key; });
+    return port::ranges::any_of(rows, [key](const DebugStatPanel::StatRow& r) { return key == r.key; });
 }
 
 constexpr const char* TITLE = "数值调试面板 (F1 关闭)";

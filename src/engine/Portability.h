@@ -29,11 +29,9 @@ namespace port {
 
 #if __has_include(<coroutine>)
 using std::coroutine_handle;
-using std::noop_coroutine;
 using std::suspend_always;
 #else
 using std::experimental::coroutine_handle;
-using std::experimental::noop_coroutine;
 using std::experimental::suspend_always;
 #endif
 
@@ -58,12 +56,25 @@ constexpr auto find(Range&& range, const Value& value, Projection projection = {
 }
 
 template <class Range, class Predicate, class Projection = Identity>
+constexpr auto find_if(Range&& range, Predicate predicate, Projection projection = {})
+{
+    auto it = std::begin(range);
+    for (const auto end = std::end(range); it != end; ++it) {
+        if (std::invoke(predicate, std::invoke(projection, *it))) break;
+    }
+    return it;
+}
+
+template <class Range, class Predicate, class Projection = Identity>
+constexpr bool any_of(Range&& range, Predicate predicate, Projection projection = {})
+{
+    return find_if(range, predicate, projection) != std::end(range);
+}
+
+template <class Range, class Predicate, class Projection = Identity>
 constexpr bool all_of(Range&& range, Predicate predicate, Projection projection = {})
 {
-    for (auto&& element : range) {
-        if (!std::invoke(predicate, std::invoke(projection, element))) return false;
-    }
-    return true;
+    return !any_of(range, [&](auto&& element) { return !std::invoke(predicate, element); }, projection);
 }
 
 }  // namespace ranges

@@ -31,22 +31,12 @@ Sequence::promise_type::~promise_type()
     if (child) child.destroy();
 }
 
-port::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
-    port::coroutine_handle<promise_type> h) noexcept
-{
-    // An awaited sequence hands the frame back to the one awaiting it, which goes on at once.
-    if (Handle parent = h.promise().parent) return parent;
-    return port::noop_coroutine();
-}
-
-port::coroutine_handle<> Sequence::promise_type::ChildAwaiter::await_suspend(
-    port::coroutine_handle<promise_type> h) noexcept
+void Sequence::promise_type::ChildAwaiter::await_suspend(port::coroutine_handle<promise_type> h) noexcept
 {
     parent = h;
     h.promise().child = child;
     child.promise().parent = h;
     child.promise().runner = h.promise().runner;
-    return child;
 }
 
 void Sequence::promise_type::ChildAwaiter::await_resume() noexcept
@@ -142,15 +132,27 @@ Sequence::Handle SequenceRunner::Waiting(const SequenceHandle::Entry& e)
 
 void SequenceRunner::Resume(const std::shared_ptr<SequenceHandle::Entry>& e)
 {
-    const Sequence::Handle waiting = Waiting(*e);
-    waiting.promise().wait = Sequence::WaitKind::None;
     e->executing = true;
-    waiting.resume();
+    for (Sequence::Handle next = Waiting(*e); next;) {
+        next.promise().wait = Sequence::WaitKind::None;
+        next.resume();
+        next = e->stopped ? Sequence::Handle() : Continuation(*e);
+    }
     e->executing = false;
     if (e->stopped || e->handle.done()) {
         e->stopped = true;
         Finish(*e);
     }
+}
+
+Sequence::Handle SequenceRunner::Continuation(const SequenceHandle::Entry& e)
+{
+    const Sequence::Handle innermost = Waiting(e);
+    // An awaited sequence that ended gives the frame back to the one awaiting it at once.
+    if (innermost.done()) return innermost.promise().parent;
+    // One just begun awaiting runs at once up to its first wait; only it waits on nothing.
+    if (innermost.promise().wait == Sequence::WaitKind::None) return innermost;
+    return {};
 }
 
 void SequenceRunner::Finish(SequenceHandle::Entry& e)

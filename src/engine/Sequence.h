@@ -53,22 +53,20 @@ public:
         promise_type& operator=(const promise_type&) = delete;
         ~promise_type();
 
-        struct FinalAwaiter {
-            bool await_ready() noexcept { return false; }
-            port::coroutine_handle<> await_suspend(port::coroutine_handle<promise_type> h) noexcept;
-            void await_resume() noexcept {}
-        };
+        // No awaiter hands the frame straight to another coroutine: the browser's compiler
+        // makes that a tail call its WebAssembly target lacks. The runner goes from a sequence
+        // to the one it starts awaiting, or back to the one awaiting it, in a loop instead.
         struct ChildAwaiter {
             port::coroutine_handle<promise_type> child;
             port::coroutine_handle<promise_type> parent;
             bool await_ready() noexcept { return !child; }
-            port::coroutine_handle<> await_suspend(port::coroutine_handle<promise_type> h) noexcept;
+            void await_suspend(port::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept;
         };
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         port::suspend_always initial_suspend() noexcept { return {}; }
-        FinalAwaiter final_suspend() noexcept { return {}; }
+        port::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
 
@@ -136,6 +134,8 @@ private:
     void Resume(const std::shared_ptr<SequenceHandle::Entry>& e);
     // The sequence of an entry that waits: the innermost of those awaiting each other.
     static Sequence::Handle Waiting(const SequenceHandle::Entry& e);
+    // What runs next in the same frame once a resumed sequence suspends; none when it waits.
+    static Sequence::Handle Continuation(const SequenceHandle::Entry& e);
     static void Finish(SequenceHandle::Entry& e);
 
     std::vector<std::shared_ptr<SequenceHandle::Entry>> _entries;

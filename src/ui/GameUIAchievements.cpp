@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/AchievementManager.h"
+#include "engine/Portability.h"
 #include "ui/AchievementItemUI.h"
 #include "ui/GameUI.h"
 #include "ui/ScreenColors.h"
@@ -56,7 +57,7 @@ void GameUI::RefreshAchievements()
     std::vector<const EndInfo*> locked;
     for (const auto& [endingId, info] : endings) {
         if (info.category != _achieveFilter) continue;
-        const bool won = achManager && std::ranges::find(achManager->UnlockedEndings(), endingId) !=
+        const bool won = achManager && port::ranges::find(achManager->UnlockedEndings(), endingId) !=
                                            achManager->UnlockedEndings().end();
         (won ? unlocked : locked).push_back(&info);
     }
@@ -77,7 +78,7 @@ void GameUI::SpawnCard(const EndInfo& info, bool unlocked)
     int surviveDay = 0;
     if (unlocked && achManager) {
         // Found by number and title, so two rows that share both show the first one's record.
-        const auto first = std::ranges::find_if(endings, [&](const auto& entry) {
+        const auto first = port::ranges::find_if(endings, [&](const auto& entry) {
             return entry.second.id == info.id && entry.second.title == info.title;
         });
         if (first != endings.end()) {
