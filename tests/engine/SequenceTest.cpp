@@ -207,6 +207,34 @@ TEST(Sequence, AwaitedSequenceRunsAtOnceAndTheAwaitingOneGoesOnInTheFrameItEnds)
     EXPECT_FALSE(h.Running());
 }
 
+// Three deep, the innermost ending before any wait: all of it runs in the one call.
+TEST(Sequence, AwaitedSequencesThatNeverWaitGoOnAtOnceAtAnyDepth)
+{
+    FrameDriver d;
+    std::vector<std::string> log;
+    auto inner = [&]() -> Sequence {
+        log.push_back("inner");
+        co_return;
+    };
+    auto middle = [&]() -> Sequence {
+        co_await inner();
+        co_await inner();
+        log.push_back("middle");
+    };
+    auto outer = [&]() -> Sequence {
+        co_await middle();
+        log.push_back("outer");
+        co_await NextFrame{};
+        log.push_back("outer:end");
+    };
+    d.runner.BeginFrame(++d.frame);
+    auto h = d.runner.Start(outer());
+    EXPECT_EQ(log, (std::vector<std::string>{"inner", "inner", "middle", "outer"}));
+    d.Frame();
+    EXPECT_EQ(log.back(), "outer:end");
+    EXPECT_FALSE(h.Running());
+}
+
 TEST(Sequence, StoppingTheAwaitingSequenceStopsTheAwaitedOne)
 {
     FrameDriver d;
