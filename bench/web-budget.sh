@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The browser build's budgets: what a first visit downloads, compressed (brotli, as the server
-# sends it; gzip for browsers without it), and the time from navigation to the first drawn
-# screen in headless Chromium as a phone, on a first and on a return visit. Exits 1 when a
-# figure is over its budget. Usage: bench/web-budget.sh [RUNS]   (needs tools/web.sh first)
+# sends it; gzip for browsers without it), and the times from navigation to the first drawn
+# screen and to the first card of a new game in headless Chromium as a phone (and to the first
+# screen of a return visit). Exits 1 when a figure is over its budget.
+# Usage: bench/web-budget.sh [RUNS]   (needs tools/web.sh first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/web-page.sh
 DOWNLOAD_BUDGET=$((4 * 1024 * 1024))
 FIRST_SCREEN_BUDGET_MS=3000
+FIRST_CARD_BUDGET_MS=5000
 
 [ -f build/web/game.wasm ] || { echo "web-budget: build/web is missing; run tools/web.sh first" >&2; exit 2; }
 over=0
@@ -31,7 +33,12 @@ NODE_PATH="$(web_page_modules)"
 export NODE_PATH
 web_page_serve
 times="$(node web/test/first-card.cjs "$web_url" "${1:-3}")"
-echo "first screen: $times (ms from navigation, median; budget $FIRST_SCREEN_BUDGET_MS)"
-first="$(echo "$times" | python3 -c 'import json,sys; print(json.load(sys.stdin)["firstVisitMs"])')"
-[ "$first" -le "$FIRST_SCREEN_BUDGET_MS" ] || { echo "first screen: over budget"; over=1; }
+echo "start: $times (ms from navigation, median)"
+budget() {  # budget KEY LIMIT
+  local ms
+  ms="$(echo "$times" | python3 -c "import json,sys; print(json.load(sys.stdin)['$1'])")"
+  [ "$ms" -le "$2" ] || { echo "$1: ${ms} ms, over its budget of $2 ms"; over=1; }
+}
+budget firstScreenMs "$FIRST_SCREEN_BUDGET_MS"
+budget firstCardMs "$FIRST_CARD_BUDGET_MS"
 exit "$over"

@@ -40,6 +40,24 @@
     return bytes;
   }
 
+  // The game draws a 9:16 portrait page, and fills any other shape with dark bands. Its canvas
+  // gets the largest box of 9 by 16 whole CSS pixels that fits, on whole pixels, so the paper
+  // of the page is what shows beside it, and at a whole device pixel ratio each pixel of the
+  // canvas is one of the screen (SDL sizes the canvas from this box). It runs before the game's
+  // own resize handler, which comes later.
+  const canvas = document.getElementById('canvas');
+  function fitCanvas() {
+    const unit = Math.max(1, Math.floor(Math.min(innerWidth / 9, innerHeight / 16)));
+    const width = 9 * unit;
+    const height = 16 * unit;
+    Object.assign(canvas.style, {
+      width: width + 'px', height: height + 'px',
+      left: Math.floor((innerWidth - width) / 2) + 'px', top: Math.floor((innerHeight - height) / 2) + 'px',
+    });
+  }
+  fitCanvas();
+  window.addEventListener('resize', fitCanvas);
+
   // ?scene=scenes/NAME.json opens another scene of the game (the widget gallery).
   function sceneAsked() {
     const scene = new URLSearchParams(location.search).get('scene');
@@ -71,7 +89,7 @@
   Promise.all([fetchWithProgress('wasm'), fetchWithProgress('data')]).then(([wasm, data]) => {
     note.textContent = '正在打卡上班……';
     window.Module = {
-      canvas: document.getElementById('canvas'),
+      canvas,
       wasmBinary: wasm,
       getPreloadedPackage: () => data.buffer,
       arguments: ['--content', '/content', '--profile', '/profile'].concat(sceneAsked()),

@@ -51,10 +51,11 @@ int BrowserFrontEnd::Run(GameHost& host, const Options& options)
 }  // namespace app
 
 // The shown widgets as JSON, rectangles in canvas pixels: what the page's tests tap and read.
+// Only a page driven by a test browser (which says so in navigator.webdriver) gets an answer.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rd_shown_widgets()
 {
     static std::string json;
-    if (!app::theTab) return "null";
+    if (!app::theTab || !EM_ASM_INT(return navigator.webdriver ? 1 : 0)) return "null";
     auto& tree = app::theTab->host.canvas().tree();
     tree.UpdateLayout();
     json = app::DescribeShownTree(tree.root(), app::theTab->front.viewport()).dump();

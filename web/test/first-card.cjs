@@ -1,18 +1,20 @@
-// Times the way from navigation to the game's first drawn screen, on a first visit (nothing
-// cached) and on a return visit (the offline worker's cache). Prints JSON.
+// Times a first visit from navigation to the game's first drawn screen (the menu) and to its
+// first card (a new game, past the offer letter and the calendar page, each tapped as soon as
+// it can be), and a return visit to its first screen (the offline worker's cache). Prints JSON.
 // Usage: node first-card.cjs URL RUNS
 'use strict';
 
-const { launchPhone, waitForFirstScreen } = require('./page.cjs');
+const { launchPhone, waitForFirstScreen, playToFirstCard } = require('./page.cjs');
 
 async function visit(url) {
   const { browser, page } = await launchPhone();
   try {
     await page.goto(url, { waitUntil: 'load' });
-    const first = (await waitForFirstScreen(page)).firstFrameMs;
+    const screen = await waitForFirstScreen(page);
+    const card = await playToFirstCard(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload({ waitUntil: 'load' });
-    return { first, again: (await waitForFirstScreen(page)).firstFrameMs };
+    return { screen, card, again: await waitForFirstScreen(page) };
   } finally {
     await browser.close();
   }
@@ -22,11 +24,11 @@ async function main() {
   const [url, runs] = [process.argv[2], Number(process.argv[3] || 3)];
   const times = [];
   for (let i = 0; i < runs; i++) times.push(await visit(url));
-  const median = (xs) => xs.sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-  console.log(JSON.stringify({
-    firstVisitMs: Math.round(median(times.map((t) => t.first))),
-    returnVisitMs: Math.round(median(times.map((t) => t.again))),
-  }));
+  const median = (key) => {
+    const sorted = times.map((t) => t[key]).sort((a, b) => a - b);
+    return Math.round(sorted[Math.floor(sorted.length / 2)]);
+  };
+  console.log(JSON.stringify({ firstScreenMs: median('screen'), firstCardMs: median('card'), returnScreenMs: median('again') }));
 }
 
 main().catch((e) => {

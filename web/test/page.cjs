@@ -1,10 +1,14 @@
-// Headless Chromium as a phone (360x640 CSS pixels, device pixel ratio 2, touch only), shared
-// by the play test and the start-up bench.
+// Headless Chromium as a phone (360x640 CSS pixels, device pixel ratio 2, touch only), and the
+// game's screen as the page's tests see it: the shown widgets, what covers what, taps by touch.
+// Shared by the play test and the start-up bench.
 'use strict';
 
 const puppeteer = require('puppeteer-core');
 
 const FIRST_SCREEN_MS = 60000;
+const STEP_MS = 10000;
+// The buttons that answer a card (a fortune card has the one random draw).
+const CARD_ANSWERS = ['btnYes', 'btnNo', 'btnRandom'];
 
 async function launchPhone() {
   const browser = await puppeteer.launch({
@@ -23,14 +27,110 @@ async function launchPhone() {
 
 // Waits for the game's first drawn screen; its time is counted from the navigation's start.
 async function waitForFirstScreen(page) {
-  const started = Date.now();
   await page.waitForFunction(() => window.rookieDesigner &&
     (window.rookieDesigner.firstFrameAt !== null || window.rookieDesigner.failed !== null), { timeout: FIRST_SCREEN_MS });
   const state = await page.evaluate(() => window.rookieDesigner);
+  if (state.failed) throw new Error(`the page failed to load: ${state.failed}`);
   // The loading screen fades out over the first screen; screenshots wait until it is gone.
   await page.waitForFunction(() => !document.getElementById('loading'), { timeout: 2000 }).catch(() => {});
-  if (state.failed) throw new Error(`the page failed to load: ${state.failed}`);
-  return { firstFrameMs: state.firstFrameAt, waitedMs: Date.now() - started };
+  return state.firstFrameAt;
 }
 
-module.exports = { launchPhone, waitForFirstScreen };
+// The game's widget tree as shown (rectangles in canvas pixels); the game answers only a page
+// under test.
+async function shownWidgets(page) {
+  return page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._rd_shown_widgets())));
+}
+
+// Asks `probe` every 50 ms until it answers something; fails with `what` after `timeout` ms.
+async function poll(probe, what, timeout = STEP_MS) {
+  const started = Date.now();
+  for (;;) {
+    const answer = await probe();
+    if (answer) return answer;
+    if (Date.now() - started > timeout) throw new Error(what);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// The tree in drawing order; each widget learns where its subtree ends.
+function flatten(w, out = []) {
+  if (!w) return out;
+  out.push(w);
+  for (const c of w.children || []) flatten(c, out);
+  w.subtreeEnd = out.length;
+  return out;
+}
+
+// Shown widgets whose centre nothing drawn later covers (a panel over the screen behind it).
+// Labels cover nothing, nor does a bare full-screen layer.
+function uncovered(tree) {
+  const all = flatten(tree);
+  const inside = (r, x, y) => x >= r[0] && y >= r[1] && x < r[0] + r[2] && y < r[1] + r[3];
+  const covers = (o) => o.visible && o.type !== 'Label' &&
+    !(o.rect[2] >= tree.rect[2] && o.rect[3] >= tree.rect[3] && !o.children);
+  return all.filter((w) => {
+    if (!w.visible || w === tree) return false;
+    const x = w.rect[0] + w.rect[2] / 2;
+    const y = w.rect[1] + w.rect[3] / 2;
+    return !all.slice(w.subtreeEnd).some((o) => covers(o) && inside(o.rect, x, y));
+  });
+}
+
+// What the player reads: the visible texts, in tree order.
+function screenText(tree) {
+  return flatten(tree).filter((w) => w.visible && w.plainText).map((w) => w.plainText).join(' | ');
+}
+
+// The uncovered buttons a player can tap now.
+function tappable(tree) {
+  return uncovered(tree).filter((w) => w.interactable);
+}
+
+// A touch on a widget's centre; its rectangle is in canvas pixels, the touch in CSS pixels of
+// the page, where the canvas need not start at the corner.
+async function tap(page, widget) {
+  const [x, y, w, h] = widget.rect;
+  const box = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    return { left: r.left, top: r.top, scale: c.width / r.width };
+  });
+  await page.touchscreen.tap(box.left + (x + w / 2) / box.scale, box.top + (y + h / 2) / box.scale);
+}
+
+// Waits until one of the named buttons can be tapped and returns it.
+async function waitForButton(page, names, timeout = STEP_MS) {
+  const wanted = [].concat(names);
+  return poll(async () => tappable(await shownWidgets(page)).find((w) => wanted.includes(w.name)),
+    `no button ${wanted.join(' or ')} to tap`, timeout);
+}
+
+async function tapButton(page, names) {
+  const button = await waitForButton(page, names);
+  await tap(page, button);
+  return button;
+}
+
+// The card the player answers, once its answers can be tapped: its title and text.
+async function shownCard(page) {
+  await waitForButton(page, CARD_ANSWERS);
+  const all = flatten(await shownWidgets(page));
+  const text = (name) => (all.find((w) => w.name === name && w.visible) || {}).plainText;
+  return { title: text('eventTitleText'), text: text('eventDescText') };
+}
+
+// From the main menu into the first day: a new game, past the offer letter and the calendar
+// page, to the first card. Returns the time the card could be answered, from the navigation.
+async function playToFirstCard(page) {
+  await tapButton(page, 'btnStartGame');
+  await tapButton(page, 'btnSkipCG');
+  await tapButton(page, 'btnCalendarClose');
+  await waitForButton(page, CARD_ANSWERS);
+  return page.evaluate(() => performance.now());
+}
+
+module.exports = {
+  CARD_ANSWERS, launchPhone, waitForFirstScreen, shownWidgets, poll, flatten, uncovered, screenText, tappable, tap,
+  waitForButton, tapButton, shownCard, playToFirstCard,
+};

@@ -1,15 +1,25 @@
 // Plays the browser build as a phone would: headless Chromium in phone emulation (360x640 CSS
-// pixels, device pixel ratio 2, touch only). Taps through a few screens, reloads the page, and
-// checks that the game goes on where it was and that the screenshots show drawn text.
+// pixels, device pixel ratio 2, touch only). Starts a new game from the menu, answers cards by
+// touch until a save point has reached IndexedDB, reloads the page, continues, and checks that
+// the game goes on at the same card and that the screenshots show drawn text.
 // Usage: node play.cjs URL SCREENSHOT_DIR   (CHROMIUM names the browser, /usr/bin/chromium else)
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
-const { launchPhone, waitForFirstScreen } = require('./page.cjs');
+const {
+  CARD_ANSWERS, launchPhone, waitForFirstScreen, shownWidgets, poll, flatten, uncovered, screenText, tappable, tap,
+  waitForButton, tapButton, shownCard, playToFirstCard,
+} = require('./page.cjs');
 
 const [url, shots] = process.argv.slice(2);
 const PHONE = { width: 360, height: 640 };
+// The heads-up buttons open panels of their own; answering cards never needs them.
+const HEADS_UP = ['btnSave', 'btnResign', 'btnCalendar'];
+// The close buttons of a plain and of a special event's result.
+const RESULT_CLOSERS = ['btnCloseResult', 'btnCloseSpecialResult'];
+const MAX_PANELS_AFTER_ANSWER = 10;
+const MAX_CARDS = 12;
 let failures = 0;
 let passes = 0;
 
@@ -17,44 +27,6 @@ function check(ok, what) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
   if (ok) passes++; else failures++;
   return ok;
-}
-
-async function shownWidgets(page) {
-  return page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._rd_shown_widgets())));
-}
-
-// The tree in drawing order; each widget learns where its subtree ends.
-function flatten(w, out = []) {
-  if (!w) return out;
-  out.push(w);
-  for (const c of w.children || []) flatten(c, out);
-  w.subtreeEnd = out.length;
-  return out;
-}
-
-// Shown widgets whose centre nothing drawn later covers (a panel over the screen behind it).
-function uncovered(tree) {
-  const all = flatten(tree);
-  const inside = (r, x, y) => x >= r[0] && y >= r[1] && x < r[0] + r[2] && y < r[1] + r[3];
-  return all.filter((w, i) => {
-    if (!w.visible) return false;
-    const x = w.rect[0] + w.rect[2] / 2;
-    const y = w.rect[1] + w.rect[3] / 2;
-    return !all.slice(w.subtreeEnd).some((o) => o.visible && o.type !== 'Label' && inside(o.rect, x, y) &&
-      !(o.rect[2] >= tree.rect[2] && o.rect[3] >= tree.rect[3] && !o.children));
-  }).filter((w, i, list) => list.indexOf(w) === i && all.indexOf(w) >= 0 && w !== tree);
-}
-
-// What the player reads: the visible texts, in tree order.
-function screenText(tree) {
-  return flatten(tree).filter((w) => w.visible && w.plainText).map((w) => w.plainText).join(' | ');
-}
-
-// A touch on a widget's centre; its rectangle is in canvas pixels, the touch in CSS pixels.
-async function tap(page, widget) {
-  const [x, y, w, h] = widget.rect;
-  const ratio = await page.evaluate(() => window.devicePixelRatio);
-  await page.touchscreen.tap((x + w / 2) / ratio, (y + h / 2) / ratio);
 }
 
 // The share of pixels inside each text's rectangle that differ clearly from its background:
@@ -89,17 +61,73 @@ async function inkedTexts(page, file, tree) {
   }, shot, labels.map((l) => l.rect)).then((shares) => labels.map((l, i) => ({ text: l.plainText, share: shares[i] })));
 }
 
-async function expectDrawnText(page, name, tree) {
-  const texts = await inkedTexts(page, path.join(shots, `${name}.png`), tree);
+async function expectDrawnText(page, name) {
+  const texts = await inkedTexts(page, path.join(shots, `${name}.png`), await shownWidgets(page));
   check(texts.length > 0, `${name}: the screen shows text (${texts.length} labels)`);
   const blank = texts.filter((t) => t.share < 0.01 || t.share > 0.9);
   check(blank.length === 0, `${name}: every label has drawn glyphs` +
     (blank.length ? ` (not: ${blank.map((t) => t.text).join(', ')})` : ''));
 }
 
+// Taps a button and waits for what the screen says to change.
+async function tapAndSeeChange(page, button, what) {
+  const before = screenText(await shownWidgets(page));
+  await tap(page, button);
+  const changed = await poll(async () => screenText(await shownWidgets(page)) !== before, 'unchanged', 5000)
+    .catch(() => false);
+  return check(changed, `${what}: tapping "${button.plainText || button.name}" changes the screen`);
+}
+
+// Taps a few buttons of the gallery, each one not tapped yet.
+async function playGallery(page, taps) {
+  const tapped = new Set();
+  let played = 0;
+  for (let i = 0; i < taps; i++) {
+    const buttons = tappable(await shownWidgets(page));
+    const button = buttons.find((w) => !tapped.has(w.name));
+    if (!button) break;
+    tapped.add(button.name);
+    if (!(await tapAndSeeChange(page, button, 'gallery'))) break;
+    played++;
+  }
+  return played;
+}
+
+// Answers cards (yes, then no, in turn) and closes whatever follows an answer (its result, an
+// automatic event's result, a colleague's introduction, a prompt) until a card can be answered
+// again. The answer is the save point, written once its result is closed, and it records the
+// card that comes up then; a card that comes only after a further panel (an automatic event,
+// an introduction) was not saved. So it goes on until, after at least `count` answers, a card
+// has come straight after its answer's result, and returns that card.
+async function answerCards(page, count) {
+  for (let answered = 0; answered < MAX_CARDS; answered++) {
+    const card = await shownCard(page);
+    const answers = tappable(await shownWidgets(page)).filter((w) => CARD_ANSWERS.includes(w.name));
+    const answer = answers.find((w) => w.name === (answered % 2 ? 'btnNo' : 'btnYes')) || answers[0];
+    if (!(await tapAndSeeChange(page, answer, `card "${card.title}"`))) throw new Error('the card took no answer');
+    const closed = [];
+    for (;;) {
+      const buttons = tappable(await shownWidgets(page)).filter((w) => !HEADS_UP.includes(w.name));
+      if (buttons.some((w) => CARD_ANSWERS.includes(w.name))) break;
+      if (closed.length === MAX_PANELS_AFTER_ANSWER) throw new Error(`no next card after "${card.title}"`);
+      if (buttons.length === 0) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+        continue;
+      }
+      if (buttons[0].name === 'btnCloseResult' && answered === 0) await expectDrawnText(page, 'result');
+      await tapAndSeeChange(page, buttons[0], `after "${card.title}"`);
+      closed.push(buttons[0].name);
+    }
+    const saved = closed.length === 1 && RESULT_CLOSERS.includes(closed[0]);
+    if (answered + 1 >= count && saved) return { card: await shownCard(page), answered: answered + 1 };
+  }
+  throw new Error(`no card came straight after its answer in ${MAX_CARDS} cards`);
+}
+
 // Whether IndexedDB holds the store file as the game has it in memory (IDBFS keeps one record
 // per path in the FILE_DATA store of a database named after the mount point).
 async function storedInIndexedDb(page) {
+  await page.waitForFunction(() => Module.syncProfileIdle(), { timeout: 5000 });
   return page.evaluate(() => new Promise((resolve) => {
     const file = '/profile/prefs.sqlite3';
     const open = indexedDB.open('/profile');
@@ -116,68 +144,58 @@ async function storedInIndexedDb(page) {
   }));
 }
 
-// Taps a few buttons, each the first one not tapped yet (the choices of the card shown); each
-// tap must change what the screen says.
-async function playByTouch(page, name, taps) {
-  let played = 0;
-  const tapped = new Set();
-  for (let i = 0; i < taps; i++) {
-    const tree = await shownWidgets(page);
-    const buttons = uncovered(tree).filter((w) => w.interactable);
-    const button = buttons.find((w) => !tapped.has(w.name)) || buttons[0];
-    if (button) tapped.add(button.name);
-    if (!button) break;
-    const before = screenText(tree);
-    await tap(page, button);
-    const changed = await page.waitForFunction((b) => {
-      const t = JSON.parse(Module.UTF8ToString(Module._rd_shown_widgets()));
-      const all = [];
-      const walk = (w) => { all.push(w); (w.children || []).forEach(walk); };
-      walk(t);
-      return all.filter((w) => w.visible && w.plainText).map((w) => w.plainText).join(' | ') !== b;
-    }, { timeout: 5000 }, before).then(() => true, () => false);
-    if (!check(changed, `${name}: tapping "${button.plainText || button.name}" changes the screen`)) break;
-    played++;
-  }
-  return played;
+// The day and the time on the heads-up bar.
+async function clockShown(page) {
+  const all = flatten(await shownWidgets(page));
+  return ['dateText', 'timeText'].map((name) => (all.find((w) => w.name === name) || {}).plainText).join(' ');
 }
 
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
   const { browser, page } = await launchPhone();
   try {
-
     // The gallery has buttons of every kind: touch must reach them through the canvas.
     await page.goto(`${url}?scene=scenes/gallery.json`, { waitUntil: 'load' });
     await waitForFirstScreen(page);
-    await expectDrawnText(page, 'gallery', await shownWidgets(page));
-    check(await playByTouch(page, 'gallery', 2) > 0, 'gallery: touch reaches its buttons');
+    await expectDrawnText(page, 'gallery');
+    check(await playGallery(page, 2) > 0, 'gallery: touch reaches its buttons');
 
-    // The game itself: first screen, a few cards by touch, then a reload goes on from the save.
+    // The game: the menu, a new game to its first card, a few cards answered by touch.
     await page.goto(url, { waitUntil: 'load' });
-    const first = await waitForFirstScreen(page);
-    console.log(`first screen after ${Math.round(first.firstFrameMs)} ms from navigation`);
-    await expectDrawnText(page, 'game-start', await shownWidgets(page));
-    const played = await playByTouch(page, 'game', 3);
-    console.log(`played ${played} screens by touch`);
-    const before = screenText(await shownWidgets(page));
+    const firstScreenMs = await waitForFirstScreen(page);
+    await expectDrawnText(page, 'menu');
+    const firstCardMs = await playToFirstCard(page);
+    console.log(`first screen after ${Math.round(firstScreenMs)} ms, first card after ${Math.round(firstCardMs)} ms from navigation`);
+    await expectDrawnText(page, 'card');
     const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     check(canvas[0] === PHONE.width * 2 && canvas[1] === PHONE.height * 2,
       `the canvas has the phone's device pixels (${canvas.join('x')})`);
-    // The store reaches IndexedDB only through the profile sync; give it its moment.
-    await page.waitForFunction(() => Module.syncProfileIdle(), { timeout: 5000 });
-    if (played > 0) {
-      check(await storedInIndexedDb(page), 'the played cards reached IndexedDB (the store file is there, as in memory)');
-    } else {
-      console.log('the start screen has no card yet: the reload check covers the start screen only');
-    }
-    await page.reload({ waitUntil: 'load' });
-    await waitForFirstScreen(page);
-    const afterTree = await shownWidgets(page);
-    check(screenText(afterTree) === before, `after a reload the game shows the same screen ("${before.slice(0, 60)}")`);
-    await expectDrawnText(page, 'game-reloaded', afterTree);
     const scroll = await page.evaluate(() => [document.documentElement.scrollHeight, window.innerHeight]);
     check(scroll[0] <= scroll[1], 'the page does not scroll');
+
+    const { card, answered } = await answerCards(page, 2);
+    const clock = await clockShown(page);
+    console.log(`answered ${answered} cards by touch; now "${card.title}" at ${clock}`);
+    check(await storedInIndexedDb(page), 'the save point reached IndexedDB (the store file is there, as in memory)');
+
+    await page.reload({ waitUntil: 'load' });
+    await waitForFirstScreen(page);
+    check(!!(await waitForButton(page, 'btnContinue').catch(() => null)), 'after a reload the menu offers 继续游戏');
+    await tapButton(page, 'btnContinue');
+    // The continue may open the save slots first: the automatic save is the one to load.
+    const next = await waitForButton(page, ['slotAutoBtn', ...CARD_ANSWERS]);
+    if (next.name === 'slotAutoBtn') await tap(page, next);
+    const continued = await shownCard(page);
+    check(continued.title === card.title && continued.text === card.text,
+      `the continued game shows the same card ("${continued.title}", before: "${card.title}")`);
+    const clockAfter = await clockShown(page);
+    check(clockAfter === clock, `and the same day and time (${clockAfter}, before: ${clock})`);
+    await expectDrawnText(page, 'continued');
+  } catch (e) {
+    // What the screen held when the play got stuck, for whoever reads the log.
+    await page.screenshot({ path: path.join(shots, 'stuck.png') }).catch(() => {});
+    const open = await shownWidgets(page).then((t) => tappable(t).map((w) => w.name).join(', '), () => '?');
+    throw new Error(`${e.message}; tappable then: ${open} (stuck.png)`);
   } finally {
     await browser.close();
   }
