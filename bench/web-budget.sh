@@ -29,6 +29,7 @@ for f in build/web/game.wasm build/web/game.data build/web/game.js; do
 done
 [ "$br" -le "$DOWNLOAD_BUDGET" ] || { echo "download: over budget"; over=1; }
 
+web_page_tools
 NODE_PATH="$(web_page_modules)"
 export NODE_PATH
 web_page_serve

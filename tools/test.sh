@@ -9,10 +9,11 @@ cmake --build build/asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
 
-# The browser build's play test, where a built page (tools/web.sh) and Chromium are present.
-if [ -f build/web/game.wasm ] && command -v chromium >/dev/null; then
-  tools/web-test.sh
-fi
+# The browser build and its play test in headless Chromium as a phone. On a fresh machine this
+# installs Emscripten and Chromium and builds the libraries once (about 13 minutes on 4 cores;
+# the prefix stays in ~/.cache/rookie-designer-web for the next run).
+tools/web.sh
+tools/web-test.sh
 
 # Short fuzz runs of every parser of outside input where clang is there (tools/fuzz.sh for long runs).
 if command -v clang++ > /dev/null; then

@@ -25,7 +25,15 @@ main() {
   # The prefix is named after what went into it: this script, the pins and the compiler.
   key="$( (cat "$0"; emcc --version 2>/dev/null | head -1) | sha256sum | cut -c1-16)"
   prefix="${XDG_CACHE_HOME:-$HOME/.cache}/rookie-designer-web/$key"
-  if [ "${1:-}" = --print-prefix ] || [ -f "$prefix/.complete" ]; then
+  if [ "${1:-}" = --print-prefix ]; then
+    echo "$prefix"
+    exit 0
+  fi
+  # Two checkouts testing at once share the prefix: the second waits and finds it built.
+  mkdir -p "$(dirname "$prefix")"
+  exec 9>"$prefix.lock"
+  flock 9
+  if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
   fi
@@ -34,7 +42,7 @@ main() {
   export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
   # pkg-config must see the prefix only, never the desktop libraries.
   export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH=""
-  jobs="$(nproc)"
+  jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
   log() { echo "web libraries: $*" >&2; }
 
@@ -85,9 +93,10 @@ main() {
       "$prefix" "$1" "$1" "$2" "$3" "$1" >"$prefix/lib/pkgconfig/$1.pc"
   }
 
+  started=$SECONDS
   for pin in "${pins[@]}"; do
     name="${pin%%=*}"
-    log "building $pin"
+    log "building $pin ($((SECONDS - started)) s so far)"
     src="$(fetch "$pin")"
     case "$name" in
       zlib)
@@ -154,7 +163,7 @@ EOF
   done
 
   touch "$prefix/.complete"
-  log "done: $prefix"
+  log "done in $((SECONDS - started)) s: $prefix"
   echo "$prefix"
 }
 

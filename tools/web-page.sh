@@ -1,16 +1,26 @@
-# Sourced by the browser build's test and bench: puppeteer-core from npm (installed once into
-# the cache, pinned by web/test/package-lock.json) and the built page served on 127.0.0.1.
+# Sourced by the browser build's test and bench: Chromium, puppeteer-core from npm (installed
+# once into the cache, pinned by web/test/package-lock.json) and the built page served on
+# 127.0.0.1.
+web_page_tools() {  # installs Chromium, and npm where no Node.js brought its own
+  tools/setup.sh chromium
+  command -v npm >/dev/null || tools/setup.sh npm
+}
+
 web_page_modules() {  # prints the node_modules folder
   local key dir
   key="$(cat web/test/package.json web/test/package-lock.json | sha256sum | cut -c1-16)"
   dir="${XDG_CACHE_HOME:-$HOME/.cache}/rookie-designer-web/npm-$key"
-  if [ ! -f "$dir/.complete" ]; then
+  mkdir -p "$(dirname "$dir")"
+  (
+    # Two checkouts testing at once share the folder: the second waits and finds it there.
+    flock 9
+    [ -f "$dir/.complete" ] && exit 0
     rm -rf "$dir"
     mkdir -p "$dir"
     cp web/test/package.json web/test/package-lock.json "$dir/"
-    (cd "$dir" && npm ci --no-audit --no-fund --silent >&2) || { echo "web: cannot install puppeteer-core" >&2; return 1; }
+    (cd "$dir" && npm ci --no-audit --no-fund --silent >&2) || { echo "web: cannot install puppeteer-core" >&2; exit 1; }
     touch "$dir/.complete"
-  fi
+  ) 9>"$dir.lock" || return 1
   echo "$dir/node_modules"
 }
 

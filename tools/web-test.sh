@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/web-page.sh
+web_page_tools
 [ -f build/web/game.wasm ] || { echo "web-test: build/web is missing; run tools/web.sh first" >&2; exit 2; }
 NODE_PATH="$(web_page_modules)"
 export NODE_PATH
