@@ -10,7 +10,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
 
 # The browser build and its play test in headless Chromium as a phone. On a fresh machine this
-# installs Emscripten and Chromium and builds the libraries once (about 13 minutes on 4 cores;
+# installs Emscripten and Chromium and builds the libraries once (about 8 minutes on 4 cores;
 # the prefix stays in ~/.cache/rookie-designer-web for the next run).
 tools/web.sh
 tools/web-test.sh
