@@ -1,5 +1,5 @@
 #pragma once
-// The game core on one scene, on an in-memory store and a fixed random source, for the
+// The game core on one scene, on an in-memory store and a seeded random source, for the
 // targets that go through the managers.
 
 #include "core/AchievementManager.h"
@@ -37,7 +37,7 @@ struct FuzzGame {
         scene.Tick(0.0f);
     }
 
-    engine::FixedRandom random;
+    engine::SeededRandom random{0};
     engine::FixedWallClock clock;
     engine::PreferenceStore prefs{":memory:"};
     engine::Scene scene{engine::Services{.random = &random, .clock = &clock, .prefs = &prefs}};

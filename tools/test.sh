@@ -7,6 +7,7 @@ tools/check_layers.py
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRD_SANITIZE=ON -DRD_WERROR=ON >/dev/null
 cmake --build build/asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+tools/check_test_names.sh build/asan
 ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
 
 # The browser build and its play test in headless Chromium as a phone. On a fresh machine this

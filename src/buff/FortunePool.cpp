@@ -25,12 +25,12 @@ const std::vector<FortuneResult>& FortunePool::Results()
     return results;
 }
 
-const FortuneResult& FortunePool::Roll(engine::RandomSource& random)
+const FortuneResult& FortunePool::Roll(engine::RandomSource* random)
 {
     const auto& results = Results();
     float total = 0.0f;
     for (const auto& r : results) total += r.probability;
-    const float threshold = total * random.Value();
+    const float threshold = total * (random ? random->Value() : 0.0f);
     float cumulative = 0.0f;
     for (const auto& r : results) {
         cumulative += r.probability;

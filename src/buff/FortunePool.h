@@ -14,8 +14,9 @@ namespace game {
 class FortunePool {
 public:
     static const std::vector<FortuneResult>& Results();
-    // The draw of the run's random source: r = 0 gives the first outcome, r = 1 the last.
-    static const FortuneResult& Roll(engine::RandomSource& random);
+    // The draw of the run's random source: r = 0 gives the first outcome, r = 1 the last;
+    // without a source the draw is 0.
+    static const FortuneResult& Roll(engine::RandomSource* random);
 };
 
 }  // namespace game

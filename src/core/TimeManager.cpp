@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/CalendarManager.h"
+#include "engine/Assert.h"
 #include "engine/ComponentSettings.h"
 #include "engine/IntConversions.h"
 #include "engine/Log.h"
@@ -111,6 +112,8 @@ void TimeManager::DrawWeather()
     }
     engine::RandomSource* random = scene().services().random;
     const int i = random ? random->Range(static_cast<int>(weathers.size())) : 0;
+    RD_ASSERT(i >= 0 && static_cast<std::size_t>(i) < weathers.size(),
+              "RandomSource::Range gave an index outside [0, n)");
     currentWeather = weathers[static_cast<std::size_t>(i)];
 }
 

@@ -3,7 +3,6 @@
 // seed repeats a run; tests inject a fixed sequence.
 
 #include <cstdint>
-#include <deque>
 #include <random>
 
 namespace engine {
@@ -25,20 +24,6 @@ public:
 
 private:
     std::mt19937_64 _engine;
-};
-
-// Hands out queued values in order; an empty queue gives 0. Range clamps a queued index
-// into [0, n) so a test cannot provoke an out-of-range pick by accident.
-class FixedRandom final : public RandomSource {
-public:
-    void PushRange(int index) { _ranges.push_back(index); }
-    void PushValue(float value) { _values.push_back(value); }
-    int Range(int n) override;
-    float Value() override;
-
-private:
-    std::deque<int> _ranges;
-    std::deque<float> _values;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 
+#include "engine/Assert.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -24,6 +25,12 @@ void Sequence::promise_type::unhandled_exception()
     } catch (...) {
         Log::Error("Sequence: stopped by unknown exception");
     }
+}
+
+std::uint64_t Sequence::promise_type::CurrentFrame() const
+{
+    RD_ASSERT(runner != nullptr, "a sequence waits only once a SequenceRunner has started it");
+    return runner->currentFrame();
 }
 
 Sequence::promise_type::~promise_type()
@@ -49,7 +56,7 @@ void Sequence::promise_type::ChildAwaiter::await_resume() noexcept
 port::suspend_always Sequence::promise_type::await_transform(NextFrame)
 {
     wait = WaitKind::Frame;
-    waitFrame = runner->currentFrame();
+    waitFrame = CurrentFrame();
     return {};
 }
 
@@ -57,7 +64,7 @@ port::suspend_always Sequence::promise_type::await_transform(WaitSeconds w)
 {
     wait = WaitKind::Seconds;
     secondsLeft = w.seconds;
-    waitFrame = runner->currentFrame();
+    waitFrame = CurrentFrame();
     return {};
 }
 
@@ -65,7 +72,7 @@ port::suspend_always Sequence::promise_type::await_transform(WaitUntil w)
 {
     wait = WaitKind::Until;
     condition = std::move(w.condition);
-    waitFrame = runner->currentFrame();
+    waitFrame = CurrentFrame();
     return {};
 }
 
@@ -76,7 +83,7 @@ port::suspend_always Sequence::promise_type::await_transform(Tween t)
     secondsLeft = tweenSeconds;
     tweenApply = std::move(t.apply);
     if (tweenApply) tweenApply(0.0f);
-    waitFrame = runner->currentFrame();
+    waitFrame = CurrentFrame();
     return {};
 }
 

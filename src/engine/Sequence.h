@@ -75,6 +75,9 @@ public:
         port::suspend_always await_transform(WaitUntil w);
         port::suspend_always await_transform(Tween t);
         ChildAwaiter await_transform(Sequence&& sub) { return ChildAwaiter{sub.Release(), {}}; }
+
+    private:
+        std::uint64_t CurrentFrame() const;
     };
     using Handle = port::coroutine_handle<promise_type>;
 

@@ -11,7 +11,6 @@
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Text.h"
 #include "event/EventManager.h"
 
@@ -131,9 +130,7 @@ FortuneResult EventManager::DoFortune(const EventData& fortuneEvt)
 {
     ApplyFlags(fortuneEvt.flagSet);
     SpendTime(fortuneEvt.yesOption.timeCostMinutes);
-    engine::FixedRandom noSource;  // without the run's source every draw reads 0
-    engine::RandomSource* random = scene().services().random;
-    const FortuneResult& result = FortunePool::Roll(random ? *random : noSource);
+    const FortuneResult& result = FortunePool::Roll(scene().services().random);
     if (statManager && result.HasBuff()) {
         statManager->AddBuff(result.title, *result.buffTarget, result.buffMultiplier, result.buffTurns, result.buffIcon,
                              true);

@@ -4,10 +4,13 @@
 
 #include <fstream>
 
+#include "support/CaseName.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
+
+using test::PrintTo;
 
 TEST(CommandLine, VersionAndHelp)
 {
@@ -21,6 +24,7 @@ TEST(CommandLine, VersionAndHelp)
 }
 
 struct BadCase {
+    const char* name;
     std::vector<std::string> args;
     const char* message;
 };
@@ -39,13 +43,18 @@ TEST_P(BadOptions, ExitWithCodeTwoAndSayWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadOptions,
-    ::testing::Values(BadCase{{"--fly"}, "unknown option \"--fly\""}, BadCase{{"--seed"}, "--seed needs a value"},
-                      BadCase{{"--seed", "-3"}, "--seed expects a whole number"},
-                      BadCase{{"--frames", "ten"}, "--frames expects a whole number"},
-                      BadCase{{"--version=2"}, "--version takes no value"}, BadCase{{"extra"}, "unexpected argument"},
-                      BadCase{{"--quit-after-first-frame", "--headless"}, "--quit-after-first-frame is for the window"},
-                      BadCase{{"--drive", "--quit-after-first-frame"}, "--quit-after-first-frame is for the window"},
-                      BadCase{{"--content", "/no/such/content"}, "does not exist"}));
+    ::testing::Values(BadCase{"UnknownOption", {"--fly"}, "unknown option \"--fly\""},
+                      BadCase{"SeedWithoutValue", {"--seed"}, "--seed needs a value"},
+                      BadCase{"NegativeSeed", {"--seed", "-3"}, "--seed expects a whole number"},
+                      BadCase{"FramesNotANumber", {"--frames", "ten"}, "--frames expects a whole number"},
+                      BadCase{"VersionWithValue", {"--version=2"}, "--version takes no value"},
+                      BadCase{"StrayArgument", {"extra"}, "unexpected argument"},
+                      BadCase{"FirstFrameQuitWithoutAWindow", {"--quit-after-first-frame", "--headless"},
+                              "--quit-after-first-frame is for the window"},
+                      BadCase{"FirstFrameQuitWhileDriven", {"--drive", "--quit-after-first-frame"},
+                              "--quit-after-first-frame is for the window"},
+                      BadCase{"MissingContentFolder", {"--content", "/no/such/content"}, "does not exist"}),
+    CaseName{});
 
 // A game that could not save, or would show an empty window, does not start.
 TEST(CommandLine, UnusableProfileOrSceneStopsTheGameWithOneReason)

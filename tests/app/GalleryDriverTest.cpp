@@ -6,13 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/GameProcess.h"
 #include "render/RenderFixture.h"
+#include "support/CaseName.h"
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using nlohmann::json;
+using test::PrintTo;
 
 class GalleryDriver : public RenderFixture {
 protected:
@@ -49,6 +51,7 @@ struct WindowShape {
     int w;
     int h;
     SDL_Rect content;
+    std::string Name() const { return std::to_string(w) + "x" + std::to_string(h); }
 };
 
 class GalleryScreenshots : public GalleryDriver, public ::testing::WithParamInterface<WindowShape> {};
@@ -126,9 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, GalleryScreenshots,
                          ::testing::Values(WindowShape{720, 1280, {0, 0, 720, 1280}},
                                            WindowShape{1080, 2400, {0, 240, 1080, 1920}},
                                            WindowShape{1920, 1080, {656, 0, 608, 1080}}),
-                         [](const auto& param) {
-                             return std::to_string(param.param.w) + "x" + std::to_string(param.param.h);
-                         });
+                         CaseName{});
 
 TEST_F(GalleryDriver, TemplateRowsComeAndGo)
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "support/GameProcess.h"
@@ -29,6 +31,7 @@ TEST_P(ShippedScene, LoadsWithoutProblems)
     EXPECT_EQ(finished.err.find("[error]"), std::string::npos) << finished.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ShippedScene, ::testing::Values("scenes/main.json", "scenes/gallery.json"));
+INSTANTIATE_TEST_SUITE_P(Scenes, ShippedScene, ::testing::Values("scenes/main.json", "scenes/gallery.json"),
+                         [](const auto& scene) { return std::filesystem::path(scene.param).stem().string(); });
 
 }  // namespace

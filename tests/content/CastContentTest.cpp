@@ -27,6 +27,11 @@
 #include "engine/Text.h"
 #include "event/EventManager.h"
 
+namespace game {
+// A colleague's case in a test list is the colleague's id, not the bytes of the record.
+void PrintTo(const NpcDef& def, std::ostream* os) { *os << def.npcId; }
+}  // namespace game
+
 namespace {
 
 using game::EventData;

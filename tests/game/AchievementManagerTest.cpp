@@ -7,11 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
 #include "TestScene.h"
 #include "data/ReadStoredRecord.h"
-#include "engine/Log.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
+#include "support/CaseName.h"
 
 using game::AchievementManager;
 using game::AchievementRecord;
@@ -24,6 +24,8 @@ bool operator==(const RunRecord& a, const RunRecord& b) { return a.d == b.d && a
 }  // namespace game
 
 namespace {
+
+using test::PrintTo;
 
 class AchievementManagerTest : public ::testing::Test {
 protected:

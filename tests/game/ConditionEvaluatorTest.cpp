@@ -4,16 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
 #include "TestScene.h"
 #include "core/GameManager.h"
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "support/CaseName.h"
 
 using game::EventManager;
 
 namespace {
+
+using test::PrintTo;
 
 struct Case {
     std::string name;

@@ -9,13 +9,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
 #include "CoreScene.h"
+#include "support/CaseName.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
+
+using test::PrintTo;
 
 constexpr int START_MONEY = 100;
 constexpr int BONUS = 500;  // what every "bonus" card of continue.csv pays

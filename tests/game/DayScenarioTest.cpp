@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
 #include "CoreScene.h"
 #include "engine/Log.h"
+#include "support/CaseName.h"
 
 using ::testing::ElementsAre;
 
@@ -153,6 +153,8 @@ TEST(DayScenario, VitalStatEndsTheRunInsideAChoice)
         EXPECT_FALSE(world.prefs->HasKey(game::SaveManager::SAVE_KEY));
     }
 }
+
+using test::PrintTo;
 
 struct WornDownCase {
     std::string name;

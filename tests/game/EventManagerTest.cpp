@@ -7,14 +7,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
-#include "CaseName.h"
 #include "Collect.h"
 #include "EventRow.h"
 #include "TestScene.h"
 #include "core/NPCManager.h"
 #include "engine/ComponentSettings.h"
 #include "engine/Log.h"
+#include "support/CaseName.h"
+#include "support/TempFolder.h"
 
 using game::EventData;
 using game::EventManager;
@@ -25,6 +25,8 @@ using ::testing::Pair;
 using ::testing::UnorderedElementsAre;
 
 namespace {
+
+using test::PrintTo;
 
 class EventTableTest : public ::testing::Test {
 protected:

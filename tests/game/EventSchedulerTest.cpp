@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
 #include "CoreScene.h"
 #include "engine/Log.h"
+#include "support/CaseName.h"
 
 using ::testing::ElementsAre;
 
@@ -34,6 +34,8 @@ std::string Outcome(CoreScene& world)
 }
 
 }  // namespace
+
+using test::PrintTo;
 
 struct ResolveCase {
     std::string name;

@@ -7,9 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
 #include "EventRow.h"
 #include "engine/Log.h"
+#include "support/CaseName.h"
 
 using game::EventData;
 using game::EventTableReader;
@@ -19,6 +19,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
+
+using test::PrintTo;
 
 // Columns of the table that the cases below set.
 constexpr int ID = 0, EVENT_ID = 1, CATEGORY = 2, WEIGHT = 3, TRIGGER_TYPE = 4, TRIGGER_TIME = 5, SITE = 6,

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Random.h"
+#include "support/FixedRandom.h"
 
 using game::FortunePool;
 
@@ -41,10 +41,10 @@ TEST(FortunePool, RollWalksTheCumulativeBoundsInclusively)
         {0.95f, "小倒霉"},
         {1.0f, "倒霉到家"},
     };
-    engine::FixedRandom random;
+    test::FixedRandom random;
     for (const Case& c : cases) {
         random.PushValue(c.r);
-        EXPECT_EQ(FortunePool::Roll(random).title, c.title) << c.r;
+        EXPECT_EQ(FortunePool::Roll(&random).title, c.title) << c.r;
     }
 }
 

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
 #include "CoreScene.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "support/CaseName.h"
 
 using ::testing::ElementsAre;
 using game::GameState;
@@ -114,6 +114,8 @@ TEST(GameManager, NextDayRecoversAndStartsItsFirstEvent)
     EXPECT_THAT(world.screen->Take(), ElementsAre("ShowCalendar", "ShowEvent wd_h_alarm800"));
     EXPECT_EQ(world.saves->Load()->currentDay, 2);
 }
+
+using test::PrintTo;
 
 struct DayEvaluationCase {
     std::string name;

@@ -9,8 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
 #include "engine/Scene.h"
+#include "support/CaseName.h"
 
 using game::NpcDef;
 using game::NPCManager;
@@ -20,6 +20,8 @@ using ::testing::IsEmpty;
 using ::testing::Pair;
 
 namespace {
+
+using test::PrintTo;
 
 using Report = std::tuple<std::string, int, int>;
 

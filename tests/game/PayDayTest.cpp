@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
 #include "CoreScene.h"
 #include "engine/Log.h"
+#include "support/CaseName.h"
 
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
@@ -13,6 +13,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
+
+using test::PrintTo;
 
 struct Review {
     int performance = 0;

@@ -5,17 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
 #include "TestScene.h"
 #include "data/ReadStoredRecord.h"
-#include "engine/Log.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
+#include "support/CaseName.h"
 
 using game::SaveData;
 using game::SaveManager;
 using game::SaveSlotInfo;
 
 namespace {
+
+using test::PrintTo;
 
 // A mid-run game with every kind of field set.
 SaveData SampleGame(int day = 9)

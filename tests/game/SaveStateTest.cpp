@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
 #include "Collect.h"
 #include "TestScene.h"
 #include "core/GameManager.h"
@@ -17,6 +16,7 @@
 #include "core/TimeManager.h"
 #include "engine/Json.h"
 #include "event/EventManager.h"
+#include "support/CaseName.h"
 
 using game::DayChange;
 using game::GameManager;
@@ -31,6 +31,8 @@ using ::testing::IsEmpty;
 using ::testing::Pair;
 
 namespace {
+
+using test::PrintTo;
 
 // The managers' object as the game has it: the controller brings the others along, the NPC
 // registry is on the scene.

@@ -12,8 +12,6 @@
 #include <optional>
 #include <string>
 
-#include "support/ChildProcess.h"
-#include "support/TempFolder.h"
 #include "engine/DateTime.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
@@ -21,6 +19,9 @@
 #include "engine/Scene.h"
 #include "engine/WallClock.h"
 #include "event/EventManager.h"
+#include "support/ChildProcess.h"
+#include "support/FixedRandom.h"
+#include "support/TempFolder.h"
 
 class TestScene {
 public:
@@ -100,7 +101,7 @@ public:
         return killed;
     }
 
-    engine::FixedRandom random;
+    test::FixedRandom random;
     engine::FixedWallClock clock;
     std::optional<engine::ResourceLookup> lookup;
     std::unique_ptr<engine::PreferenceStore> prefs;

@@ -2,14 +2,21 @@
 // fallback per code point to the symbol and emoji faces.
 
 #include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <string>
 
 #include "RenderFixture.h"
 #include "render/TextLayout.h"
+#include "support/CaseName.h"
 
 using render::Face;
 using render::FontLibrary;
 
 namespace {
+
+using test::PrintTo;
 
 class FontTest : public RenderFixture {};
 
@@ -28,6 +35,7 @@ TEST_F(FontTest, TextFaceIsTheSimplifiedChineseFaceOfItsCollection)
 struct FaceCase {
     char32_t cp;
     Face face;
+    std::string Name() const { return fmt::format("U{:04X}", static_cast<std::uint32_t>(cp)); }
 };
 
 class FaceForCodePoint : public FontTest, public ::testing::WithParamInterface<FaceCase> {};
@@ -43,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(TheGamesTexts, FaceForCodePoint,
                                            FaceCase{U'）', Face::Text}, FaceCase{U'A', Face::Text},
                                            FaceCase{U'💰', Face::Emoji}, FaceCase{U'⏰', Face::Emoji},
                                            FaceCase{U'🔄', Face::Emoji}, FaceCase{U'✖', Face::Symbol},
-                                           FaceCase{U'★', Face::Text}, FaceCase{U'⚠', Face::Text}));
+                                           FaceCase{U'★', Face::Text}, FaceCase{U'⚠', Face::Text}),
+                         CaseName{});
 
 TEST_F(FontTest, EmojiKeepTheirColoursAndTheTextSize)
 {

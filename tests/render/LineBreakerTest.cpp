@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include "render/Utf8.h"
 
 using render::DecodeUtf8;
 using render::LineBreaker;
 
 namespace {
+
+using test::PrintTo;
 
 // Every character 10 pixels wide: lines are easy to reason about.
 std::vector<std::string> Lines(const std::string& text, int width)
@@ -42,6 +46,7 @@ std::vector<std::string> Lines(const std::string& text, int width)
 }
 
 struct Case {
+    const char* name;
     const char* text;
     int width;
     std::vector<std::string> lines;
@@ -56,21 +61,21 @@ TEST_P(LineBreaking, Breaks)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineBreaking,
-    ::testing::Values(
-        Case{"你好世界", 25, {"你好", "世界"}},
-        // Closing punctuation never starts a line: the character before it comes along.
-        Case{"你好，世界", 20, {"你", "好，", "世界"}},
-        Case{"今天下雨。明天晴", 40, {"今天下", "雨。明天", "晴"}},
-        Case{"工作（加班）结束", 30, {"工作", "（加", "班）结", "束"}},
-        // Opening punctuation never ends a line.
-        Case{"好“开会”", 20, {"好", "“开", "会”"}},
-        Case{"hello world foo", 60, {"hello", "world", "foo"}},
-        Case{"abcdefghij", 40, {"abcd", "efgh", "ij"}},
-        Case{"我说hello世界", 50, {"我说", "hello", "世界"}},
-        Case{"💰-120 元", 50, {"💰-120", "元"}},
-        Case{"一\n\n二", 100, {"一", "", "二"}},
-        Case{"不换行的很长一句话", 0, {"不换行的很长一句话"}},
-        Case{"", 100, {""}}));
+    ::testing::Values(Case{"TwoCharactersALine", "你好世界", 25, {"你好", "世界"}},
+                      // Closing punctuation never starts a line: the character before it comes along.
+                      Case{"ClosingCommaTakesItsCharacter", "你好，世界", 20, {"你", "好，", "世界"}},
+                      Case{"FullStopTakesItsCharacter", "今天下雨。明天晴", 40, {"今天下", "雨。明天", "晴"}},
+                      Case{"ClosingBracketTakesItsCharacter", "工作（加班）结束", 30, {"工作", "（加", "班）结", "束"}},
+                      // Opening punctuation never ends a line.
+                      Case{"OpeningQuoteGoesToTheNextLine", "好“开会”", 20, {"好", "“开", "会”"}},
+                      Case{"LatinBreaksAtSpaces", "hello world foo", 60, {"hello", "world", "foo"}},
+                      Case{"LongLatinWordIsCut", "abcdefghij", 40, {"abcd", "efgh", "ij"}},
+                      Case{"LatinWordBetweenChinese", "我说hello世界", 50, {"我说", "hello", "世界"}},
+                      Case{"EmojiStaysWithItsNumber", "💰-120 元", 50, {"💰-120", "元"}},
+                      Case{"NewlinesKeepAnEmptyLine", "一\n\n二", 100, {"一", "", "二"}},
+                      Case{"ZeroWidthNeverBreaks", "不换行的很长一句话", 0, {"不换行的很长一句话"}},
+                      Case{"EmptyTextIsOneEmptyLine", "", 100, {""}}),
+    CaseName{});
 
 TEST(LineBreaker, TrailingSpacesDoNotCountTowardsTheWidth)
 {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <fstream>
 #include <map>
 #include <string>
@@ -12,10 +11,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
 #include "support/TempFolder.h"
 #include "tools/ContentLinter.h"
 
 namespace {
+
+using test::PrintTo;
 
 using tools::LintFinding;
 using tools::Severity;
@@ -166,14 +168,7 @@ TEST_P(ContentLinterCase, ReportsTheFaultAtItsField)
                        << Describe(findings);
 }
 
-std::string CaseName(const testing::TestParamInfo<Case>& info)
-{
-    std::string name;
-    for (const char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(OneFixturePerProblem, ContentLinterCase, testing::ValuesIn(CASES), CaseName);
+INSTANTIATE_TEST_SUITE_P(OneFixturePerProblem, ContentLinterCase, testing::ValuesIn(CASES), CaseName{});
 
 TEST(ContentLinter, AMissingTableIsOneError)
 {

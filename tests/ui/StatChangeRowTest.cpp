@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/CaseName.h"
+#include "support/CaseName.h"
 #include "ui/StatChangeRow.h"
 
 namespace {
+
+using test::PrintTo;
 
 using engine::widgets::Color;
 using engine::widgets::Image;

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 using engine::widgets::Color;
 
 namespace {
 
+using test::PrintTo;
+
 struct Case {
+    const char* name;
     const char* text;
     std::optional<Color> expected;
 };
@@ -28,15 +33,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ParseHtmlColor,
     ::testing::Values(
         // The screens' own shades.
-        Case{"#C8564C", Color{0.784f, 0.337f, 0.298f, 1.0f}}, Case{"#F5A623", Color{0.961f, 0.651f, 0.137f, 1.0f}},
-        Case{"#f5a623", Color{0.961f, 0.651f, 0.137f, 1.0f}},
-        Case{"#FF000080", Color{1.0f, 0.0f, 0.0f, 0.502f}}, Case{"#F80", Color{1.0f, 0.533f, 0.0f, 1.0f}},
-        Case{"#F808", Color{1.0f, 0.533f, 0.0f, 0.533f}}, Case{"White", Color{1, 1, 1, 1}},
-        Case{"grey", Color{0.502f, 0.502f, 0.502f, 1.0f}},
+        Case{"ScreenRed", "#C8564C", Color{0.784f, 0.337f, 0.298f, 1.0f}},
+        Case{"ScreenOrange", "#F5A623", Color{0.961f, 0.651f, 0.137f, 1.0f}},
+        Case{"LowerCaseHex", "#f5a623", Color{0.961f, 0.651f, 0.137f, 1.0f}},
+        Case{"EightDigitsCarryAlpha", "#FF000080", Color{1.0f, 0.0f, 0.0f, 0.502f}},
+        Case{"ThreeDigits", "#F80", Color{1.0f, 0.533f, 0.0f, 1.0f}},
+        Case{"FourDigitsCarryAlpha", "#F808", Color{1.0f, 0.533f, 0.0f, 0.533f}},
+        Case{"NamedWhite", "White", Color{1, 1, 1, 1}},
+        Case{"NamedGreyInLowerCase", "grey", Color{0.502f, 0.502f, 0.502f, 1.0f}},
         // Not colours.
-        Case{"", std::nullopt}, Case{"#", std::nullopt}, Case{"F5A623", std::nullopt}, Case{"#F5A62", std::nullopt},
-        Case{"#F5A6231", std::nullopt}, Case{"#GGGGGG", std::nullopt}, Case{" #F5A623", std::nullopt},
-        Case{"#F5A623 ", std::nullopt}, Case{"rebeccapurple", std::nullopt}));
+        Case{"Empty", "", std::nullopt}, Case{"HashAlone", "#", std::nullopt}, Case{"NoHash", "F5A623", std::nullopt},
+        Case{"FiveDigits", "#F5A62", std::nullopt}, Case{"SevenDigits", "#F5A6231", std::nullopt},
+        Case{"NotHexDigits", "#GGGGGG", std::nullopt}, Case{"LeadingSpace", " #F5A623", std::nullopt},
+        Case{"TrailingSpace", "#F5A623 ", std::nullopt}, Case{"UnknownName", "rebeccapurple", std::nullopt}),
+    CaseName{});
 
 TEST(Color, HtmlRoundTrip)
 {

@@ -12,9 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
+
 using namespace engine::widgets;
 
 namespace {
+
+using test::PrintTo;
 
 // A card with two choices over a screen with a button of its own.
 class Screen : public ::testing::Test {
@@ -57,6 +61,7 @@ struct WindowCase {
     int w;
     int h;
     Rect content;  // where the reference area lands, in window pixels
+    std::string Name() const { return std::to_string(w) + "x" + std::to_string(h); }
 };
 
 class TapsInWindows : public Screen, public ::testing::WithParamInterface<WindowCase> {};
@@ -89,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, TapsInWindows,
                          ::testing::Values(WindowCase{720, 1280, {0, 0, 720, 1280}},
                                            WindowCase{1080, 2400, {0, 240, 1080, 1920}},
                                            WindowCase{1920, 1080, {656, 0, 608, 1080}},
-                                           WindowCase{360, 640, {0, 0, 360, 640}}));
+                                           WindowCase{360, 640, {0, 0, 360, 640}}),
+                         CaseName{});
 
 TEST(Viewport, MapsBothWays)
 {
