@@ -1,6 +1,8 @@
 #include "buff/FortunePool.h"
 
-#include "engine/Random.h"
+#include <span>
+
+#include "engine/WeightedPick.h"
 
 namespace game {
 
@@ -27,16 +29,8 @@ const std::vector<FortuneResult>& FortunePool::Results()
 
 const FortuneResult& FortunePool::Roll(engine::RandomSource* random)
 {
-    const auto& results = Results();
-    float total = 0.0f;
-    for (const auto& r : results) total += r.probability;
-    const float threshold = total * (random ? random->Value() : 0.0f);
-    float cumulative = 0.0f;
-    for (const auto& r : results) {
-        cumulative += r.probability;
-        if (threshold <= cumulative) return r;
-    }
-    return results.back();  // only reachable through rounding
+    return engine::PickWeighted(
+        std::span<const FortuneResult>(Results()), [](const FortuneResult& r) { return r.probability; }, random);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "core/GameState.h"
 #include "data/EventData.h"
 #include "data/SaveData.h"
+#include "data/Sites.h"
 #include "engine/Component.h"
 #include "engine/Signal.h"
 
@@ -24,7 +25,6 @@ class GameScreen;
 
 class GameManager : public engine::Component {
 public:
-    inline static const std::string START_SITE = "在家";
     inline static const std::string NEW_GAME_WEATHER = "晴天";
     inline static const std::string LOVE_DEFAULT = "LoveDefault";
     // Set in the store while the scene reloads for a new game that replaces a save whose
@@ -109,7 +109,7 @@ private:
     int _qualifyCount = 0;
     int _excellentCount = 0;
     int _lastSalaryMonth = 0;
-    std::string _currentSite = START_SITE;
+    std::string _currentSite{sites::HOME};
     std::string _loveEndingId;
     bool _settlementDoneToday = false;
     std::int64_t _gameStartTimeTicks = 0;

@@ -110,13 +110,8 @@ void NPCManager::TryIntroduceNpc(const std::string& npcId)
 std::vector<NpcRelationPair> NPCManager::ParseNpcRelationPairs(std::string_view relationString)
 {
     std::vector<NpcRelationPair> pairs;
-    if (relationString.empty()) return pairs;
-    for (const std::string_view piece : engine::text::Split(relationString, ';')) {
-        const auto parts = engine::text::Split(piece, ':');
-        if (parts.size() != 2) continue;
-        const auto delta = engine::text::ParseInt(engine::text::Trim(parts[1]));
-        if (!delta) continue;
-        pairs.push_back({std::string(engine::text::Trim(parts[0])), *delta});
+    for (const engine::text::KeyNumber& item : engine::text::ParseKeyNumbers(relationString)) {
+        pairs.push_back({std::string(item.key), item.number});
     }
     return pairs;
 }

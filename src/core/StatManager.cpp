@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "data/Sites.h"
 #include "engine/IntConversions.h"
 #include "engine/Text.h"
 
 namespace game {
-namespace {
-
-const std::string HOME_SITE = "在家";
-
-}  // namespace
-
 struct StatManager::KeyInfo {
     enum class Kind { Stat, Money, Salary, DaySalary, Perf, WorkProgress, WorkQuality, Derived };
 
@@ -124,11 +119,10 @@ void StatManager::RecalcWorkDaySummary()
 
 void StatManager::CheckCritical()
 {
-    // Fixed order; every stat at or below 0 is reported, again on every call.
-    if (_power <= 0) OnStatCritical.Emit("Power");
-    if (_health <= 0) OnStatCritical.Emit("Health");
-    if (_spirit <= 0) OnStatCritical.Emit("Spirit");
-    if (_money <= 0) OnStatCritical.Emit("Money");
+    // Every spent vital stat is reported, again on every call.
+    for (const std::string_view vital : VITALS) {
+        if (IsSpent(GetStatValue(vital))) OnStatCritical.Emit(std::string(vital));
+    }
 }
 
 void StatManager::ApplyTimeDecay(int minutesPassed)
@@ -142,10 +136,9 @@ void StatManager::ApplyTimeDecay(int minutesPassed)
 
 std::optional<std::string> StatManager::DepletedVital() const
 {
-    if (_power <= 0) return "Power";
-    if (_health <= 0) return "Health";
-    if (_spirit <= 0) return "Spirit";
-    if (_money <= 0) return "Money";
+    for (const std::string_view vital : VITALS) {
+        if (IsSpent(GetStatValue(vital))) return std::string(vital);
+    }
     return std::nullopt;
 }
 
@@ -153,7 +146,7 @@ void StatManager::RecordChoice(bool isYes) { ++(isYes ? _yesCount : _noCount); }
 
 std::optional<std::string> StatManager::CheckLowStatWarning(std::string_view currentSite) const
 {
-    const bool atHome = currentSite == HOME_SITE;
+    const bool atHome = currentSite == sites::HOME;
     if (_power <= 20) return atHome ? "151" : "141";
     if (_health <= 20) return atHome ? "153" : "143";
     if (_spirit <= 20) return atHome ? "152" : "142";

@@ -6,6 +6,7 @@
 // Sections: stats and keys (StatManager.cpp), work rating, wage raises, resets and day
 // snapshots (StatManagerDay.cpp), buffs (StatManagerBuffs.cpp).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,11 @@ public:
     engine::Signal<const std::string&, int> OnStatChanged;
     // A vital stat at or below 0.
     engine::Signal<const std::string&> OnStatCritical;
+
+    // The vital stats, in the order a run's end names them when several are spent at once.
+    static constexpr std::array<std::string_view, 4> VITALS = {"Power", "Health", "Spirit", "Money"};
+    // The one rule of the vital stats: at or below 0 the run ends.
+    static constexpr bool IsSpent(int vitalValue) { return vitalValue <= 0; }
 
     int Health() const { return _health; }
     int Spirit() const { return _spirit; }
@@ -76,7 +82,7 @@ public:
     void RecalcWorkDaySummary();
     void ApplyTimeDecay(int minutesPassed);
     void RecordChoice(bool isYes);
-    // The first vital stat at or below 0 ("Power", "Health", "Spirit", "Money"), or none.
+    // The first spent vital stat in VITALS order, or none.
     std::optional<std::string> DepletedVital() const;
     // The category of the warning event to put in front, or none.
     std::optional<std::string> CheckLowStatWarning(std::string_view currentSite) const;

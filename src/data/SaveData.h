@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/Sites.h"
+
 namespace game {
 
 struct NpcPair {
@@ -82,7 +84,7 @@ struct SaveData {
     bool gotGood = false;
     bool gotExcellent = false;
     int outstandingCount = 0;
-    std::string currentSite = "在家";
+    std::string currentSite{sites::HOME};
     std::vector<NpcPair> npcAffinities;
     std::vector<std::string> npcMetList;
     std::string loveEndingId;

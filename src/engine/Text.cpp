@@ -102,6 +102,26 @@ std::vector<std::string_view> Split(std::string_view s, char sep)
     return pieces;
 }
 
+std::vector<KeyValue> ParseKeyValues(std::string_view list)
+{
+    std::vector<KeyValue> items;
+    if (list.empty()) return items;
+    for (const std::string_view item : Split(list, ';')) {
+        const auto parts = Split(item, ':');
+        if (parts.size() == 2) items.push_back({Trim(parts[0]), Trim(parts[1])});
+    }
+    return items;
+}
+
+std::vector<KeyNumber> ParseKeyNumbers(std::string_view list)
+{
+    std::vector<KeyNumber> items;
+    for (const KeyValue& item : ParseKeyValues(list)) {
+        if (const auto number = ParseInt(item.value)) items.push_back({item.key, *number});
+    }
+    return items;
+}
+
 std::optional<std::int32_t> ParseInt(std::string_view s)
 {
     s = SkipPlus(s);

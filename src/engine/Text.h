@@ -17,6 +17,28 @@ std::string_view Trim(std::string_view s);
 // Every piece, empty ones included: "a,,b," gives "a", "", "b", "".
 std::vector<std::string_view> Split(std::string_view s, char sep);
 
+// One item of a "key:value;key:value" list, both sides trimmed.
+struct KeyValue {
+    std::string_view key;
+    std::string_view value;
+
+    friend bool operator==(const KeyValue&, const KeyValue&) = default;
+};
+
+struct KeyNumber {
+    std::string_view key;
+    std::int32_t number = 0;
+
+    friend bool operator==(const KeyNumber&, const KeyNumber&) = default;
+};
+
+// The items of a "key:value;key:value" list (the content tables' flags, stat changes and
+// affinity changes) in written order. An item without exactly one ':' is skipped; a repeated
+// key stays repeated.
+std::vector<KeyValue> ParseKeyValues(std::string_view list);
+// The items whose value is a whole number (as ParseInt reads it): "Luck:5;npc102:-3".
+std::vector<KeyNumber> ParseKeyNumbers(std::string_view list);
+
 // Decimal with an optional sign; the whole text must be the number (trim first).
 // Empty text and values outside int32 fail.
 std::optional<std::int32_t> ParseInt(std::string_view s);

@@ -6,6 +6,7 @@
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "data/Sites.h"
 #include "engine/ComponentSettings.h"
 #include "engine/Log.h"
 #include "engine/ResourceLookup.h"
@@ -101,11 +102,11 @@ bool EventManager::EvaluateCondition(std::string_view expr) const
 
 std::string EventManager::SiteToNum(std::string_view siteName)
 {
-    if (siteName == "在家") return "1";
-    if (siteName == "在公司") return "2";
-    if (siteName == "在路上") return "3";
-    if (siteName == "在商场") return "4";
-    if (siteName == "在公园") return "5";
+    if (siteName == sites::HOME) return "1";
+    if (siteName == sites::COMPANY) return "2";
+    if (siteName == sites::ROAD) return "3";
+    if (siteName == sites::MALL) return "4";
+    if (siteName == sites::PARK) return "5";
     return "10";
 }
 
@@ -124,12 +125,7 @@ void EventManager::RestoreFlags(std::optional<FlagMap> f) { flags = f ? std::mov
 
 void EventManager::ApplyFlags(std::string_view fs)
 {
-    if (fs.empty()) return;
-    for (const std::string_view item : text::Split(fs, ';')) {
-        const auto parts = text::Split(item, ':');
-        if (parts.size() != 2) continue;
-        SetFlag(std::string(text::Trim(parts[0])), std::string(text::Trim(parts[1])));
-    }
+    for (const text::KeyValue& item : text::ParseKeyValues(fs)) SetFlag(std::string(item.key), std::string(item.value));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "core/GameManager.h"
@@ -11,9 +12,10 @@
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "data/Sites.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Text.h"
+#include "engine/WeightedPick.h"
 #include "event/EventManager.h"
 
 namespace game {
@@ -45,9 +47,6 @@ constexpr std::array<std::string_view, 3> BEDTIME_CATEGORIES = {"130", "129", "1
 constexpr std::array<std::string_view, 8> WARNING_CATEGORIES = {"141", "142", "143", "144",
                                                                "151", "152", "153", "154"};
 constexpr std::string_view AFFINITY_PREFIX = "affinity_";
-
-const std::string HOME = "在家";
-const std::string COMPANY = "在公司";
 
 constexpr int EVENING_HOUR = 19;         // from here a request for work ends the work day
 constexpr int OVERTIME_END_HOUR = 22;    // from here "?QUIT_CHECK" opens the settlement
@@ -164,7 +163,7 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
         return;
     }
 
-    if (CurrentHour() >= LUNCH_HOUR && !_hadLunchToday && site == COMPANY) {
+    if (CurrentHour() >= LUNCH_HOUR && !_hadLunchToday && site == sites::COMPANY) {
         _hadLunchToday = true;
         if (EventPtr lunch = PickFromCategory(LUNCH_CATEGORY, lastEventId)) {
             Dispatch(lunch);
@@ -256,8 +255,8 @@ EventPtr EventManager::ResolveNext(const std::string& id, bool& offWorkStarted)
     if (id == OVERTIME) return ResolveOvertime();
     if (id == SLEEP_CHECK) {
         const std::string site = CurrentSite();
-        if (site == HOME) return GetEventById(SLEEP_HOME_EVENT);
-        if (site == COMPANY) return GetEventById(SLEEP_COMPANY_EVENT);
+        if (site == sites::HOME) return GetEventById(SLEEP_HOME_EVENT);
+        if (site == sites::COMPANY) return GetEventById(SLEEP_COMPANY_EVENT);
         return GetEventById(SLEEP_ELSEWHERE_EVENT);
     }
     if (id == SLEEP) {
@@ -295,13 +294,13 @@ std::string EventManager::GetDefaultChain() const
 {
     const std::string site = CurrentSite();
     const int hour = CurrentHour();
-    if (site == COMPANY) {
+    if (site == sites::COMPANY) {
         if (hour >= BEDTIME_HOUR) return SLEEP_CHECK;
         if (hour >= EVENING_HOUR) return QUIT_CHECK;
         if (hour == LUNCH_HOUR) return CATEGORY_PREFIX + LUNCH_CATEGORY;
         return WORK_REFERENCE;
     }
-    if (site == HOME) return hour >= 6 && hour < BEDTIME_HOUR ? "CAT:201" : SLEEP_CHECK;
+    if (site == sites::HOME) return hour >= 6 && hour < BEDTIME_HOUR ? "CAT:201" : SLEEP_CHECK;
     return {};
 }
 
@@ -332,17 +331,9 @@ EventPtr EventManager::PickFromCategory(const std::string& catId, const std::str
         eligible = std::move(candidates);
     }
 
-    float total = 0.0f;
-    for (const EventPtr* evt : eligible) total += (*evt)->weight;
-    engine::RandomSource* random = scene().services().random;
-    const float r = (random ? random->Value() : 0.0f) * total;
-    float running = 0.0f;
-    for (const EventPtr* evt : eligible) {
-        running += (*evt)->weight;
-        if (running >= r) return *evt;
-    }
-    // Rounding or negative weights left the draw past the end.
-    return *eligible.back();
+    return *engine::PickWeighted(
+        std::span<const EventPtr* const>(eligible), [](const EventPtr* evt) { return (*evt)->weight; },
+        scene().services().random);
 }
 
 EventPtr EventManager::CheckMissedTimed()

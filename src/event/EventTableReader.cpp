@@ -6,38 +6,17 @@
 #include "data/CleanField.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "event/EventColumns.h"
 
 namespace game {
 namespace {
 
 namespace text = engine::text;
 
-// Column of the first field of each choice; both choices use the same fifteen fields.
-constexpr std::size_t YES_FIRST = 11;
-constexpr std::size_t NO_FIRST = 26;
-
 // A choice takes at most a day; a weight beyond this would drown every other card anyway.
 constexpr int MAX_TIME_COST = 24 * 60;
 constexpr float MAX_WEIGHT = 10000.0f;
 constexpr float DEFAULT_WEIGHT = 10.0f;
-
-enum ChoiceColumn : std::size_t {
-    RESULT_TEXT,
-    DES,
-    TIME_COST,
-    IMAGE,
-    NEXT_EVENT,
-    MOOD,
-    HUNGER,
-    HEALTH,
-    WORK_PROGRESS,
-    WORK_QUALITY,
-    DAY_SALARY,
-    MONEY,
-    PERFORMANCE,
-    OTHER,
-    NPC_RELATION,
-};
 
 bool IsTrue(std::string_view s)
 {
@@ -56,7 +35,8 @@ void Refuse(int lineNum, std::string_view field, std::string_view value, std::st
 ChoiceOption ReadChoice(const std::vector<std::string_view>& f, std::size_t first, std::string_view side,
                         int lineNum)
 {
-    const auto at = [&](ChoiceColumn c) { return f[first + c]; };
+    using namespace choice_column;
+    const auto at = [&](std::size_t c) { return f[first + c]; };
     ChoiceOption o;
     o.resultText = at(RESULT_TEXT);
     o.des = at(DES);
@@ -100,33 +80,35 @@ std::shared_ptr<EventData> EventTableReader::ParseLine(std::string_view line, in
     for (std::string_view& field : f) field = CleanField(field);
 
     auto e = std::make_shared<EventData>();
-    e->id = TryInt(f[0]);
-    e->eventId = f[1];
-    e->category = f[2];
-    e->weight = TryFloat(f[3]);
+    using namespace event_column;
+    e->id = TryInt(f[ID]);
+    e->eventId = f[EVENT_ID];
+    e->category = f[CATEGORY];
+    e->weight = TryFloat(f[WEIGHT]);
     if (!(e->weight >= 0.0f && e->weight <= MAX_WEIGHT)) {
-        Refuse(lineNum, "weight", f[3], "is not a weight from 0 to 10000, read as 10");
+        Refuse(lineNum, "weight", f[WEIGHT], "is not a weight from 0 to 10000, read as 10");
         e->weight = DEFAULT_WEIGHT;
     }
-    e->triggerType = ParseTrig(f[4]);
-    e->triggerTime = f[5];
+    e->triggerType = ParseTrig(f[TRIGGER_TYPE]);
+    e->triggerTime = f[TRIGGER_TIME];
     if (!e->ParseTriggerTime()) {
-        Refuse(lineNum, "triggerTime", f[5], "is not a time of day from 0:00 to 23:59, the event has no trigger time");
+        Refuse(lineNum, "triggerTime", f[TRIGGER_TIME],
+               "is not a time of day from 0:00 to 23:59, the event has no trigger time");
     }
-    e->site = f[6];
-    e->eventTitle = f[7];
-    e->eventDes = f[8];
-    e->eventImage = f[9];
-    e->relatedNpcId = f[10];
+    e->site = f[SITE];
+    e->eventTitle = f[TITLE];
+    e->eventDes = f[DES];
+    e->eventImage = f[IMAGE];
+    e->relatedNpcId = f[NPC];
     e->yesOption = ReadChoice(f, YES_FIRST, "yes", lineNum);
     e->noOption = ReadChoice(f, NO_FIRST, "no", lineNum);
-    e->condition = f[41];
-    e->flagSet = f[42];
-    e->yesOption.yesCondition = f[43];
-    e->yesOption.yesFailText = f[44];
-    e->yesOption.yesFailStatMods = ParseMods(f[45]);
-    e->isSpecial = IsTrue(f[46]);
-    if (f.size() > MIN_COLUMNS) e->yesAchievement = f[47];
+    e->condition = f[CONDITION];
+    e->flagSet = f[FLAG_SET];
+    e->yesOption.yesCondition = f[YES_CONDITION];
+    e->yesOption.yesFailText = f[YES_FAIL_TEXT];
+    e->yesOption.yesFailStatMods = ParseMods(f[YES_FAIL_MODS]);
+    e->isSpecial = IsTrue(f[IS_SPECIAL]);
+    if (f.size() > ACHIEVEMENT) e->yesAchievement = f[ACHIEVEMENT];
     return e;
 }
 
@@ -174,14 +156,7 @@ std::vector<StatModifier> EventTableReader::BuildStatMods(int mood, std::string_
 std::vector<StatModifier> EventTableReader::ParseMods(std::string_view raw)
 {
     std::vector<StatModifier> mods;
-    if (raw.empty()) return mods;
-    for (const std::string_view item : text::Split(raw, ';')) {
-        const auto parts = text::Split(item, ':');
-        if (parts.size() != 2) continue;
-        const auto delta = text::ParseInt(text::Trim(parts[1]));
-        if (!delta) continue;
-        mods.push_back({std::string(text::Trim(parts[0])), *delta});
-    }
+    for (const text::KeyNumber& item : text::ParseKeyNumbers(raw)) mods.push_back({std::string(item.key), item.number});
     return mods;
 }
 

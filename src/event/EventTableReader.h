@@ -9,6 +9,7 @@
 #include "data/EventData.h"
 #include "data/EventTriggerType.h"
 #include "data/StatModifier.h"
+#include "event/EventColumns.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ class EventTableReader {
 public:
     // Rows with fewer fields are refused; a 48th field (yesAchievement) is optional and any
     // further field is ignored.
-    static constexpr std::size_t MIN_COLUMNS = 47;
+    static constexpr std::size_t MIN_COLUMNS = event_column::ACHIEVEMENT;
 
     // Null (with a warning naming lineNum) for a row with too few fields or that is not
     // valid UTF-8. The caller drops rows with an empty eventId.

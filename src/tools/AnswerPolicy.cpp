@@ -28,7 +28,7 @@ int Score(const game::ChoiceOption& option, const game::StatManager& stats)
     for (const auto& [name, value] : vitals) {
         if (value + Delta(option, name) <= SAFE_LEVEL) score -= 1000;
     }
-    if (stats.Money() + Delta(option, "Money") <= 0) score -= 1000;
+    if (game::StatManager::IsSpent(stats.Money() + Delta(option, "Money"))) score -= 1000;
     if (stats.WorkProgress() < 100) score += Delta(option, "WorkProgress");
     if (stats.Power() < 50) score += Delta(option, "Power");
     return score;

@@ -18,6 +18,7 @@
 #include "data/CleanField.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "event/EventColumns.h"
 #include "event/EventManager.h"
 #include "event/EventTableReader.h"
 #include "tools/ConditionCheck.h"
@@ -32,24 +33,8 @@ using game::EventTableReader;
 const std::string EVENTS = "tables/events.csv";
 const std::string ENDINGS = "tables/endings.csv";
 
-// Columns the cross-checks name (0-based, as the reader numbers them).
-enum Column : std::size_t {
-    EVENT_ID = 1,
-    CATEGORY = 2,
-    TRIGGER_TYPE = 4,
-    TRIGGER_TIME = 5,
-    EVENT_IMAGE = 9,
-    NPC = 10,
-    YES_TEXT = 11,
-    NO_TEXT = 26,
-    CONDITION = 41,
-    FLAG_SET = 42,
-    YES_CONDITION = 43,
-    YES_FAIL_MODS = 45,
-    ACHIEVEMENT = 47,
-};
-// Offsets within a choice's fifteen columns.
-constexpr std::size_t IMAGE = 3, NEXT = 4, OTHER = 13, RELATION = 14;
+using namespace game::event_column;
+namespace choice = game::choice_column;
 constexpr std::size_t ENDING_ID = 2;
 
 // Looked up by name by the scheduler and the controller.
@@ -289,33 +274,34 @@ private:
     void CheckRow(const Row& row)
     {
         const game::EventData& e = *row.event;
-        for (const std::size_t first : {std::size_t{YES_TEXT}, std::size_t{NO_TEXT}}) {
-            CheckNext(row, first + NEXT);
-            CheckMods(row, first + OTHER);
-            CheckRelation(row, first + RELATION);
+        for (const std::size_t first : {YES_FIRST, NO_FIRST}) {
+            CheckNext(row, first + choice::NEXT_EVENT);
+            CheckMods(row, first + choice::OTHER);
+            CheckRelation(row, first + choice::NPC_RELATION);
             // The special result panel also finds a character's portrait.
             if (e.isSpecial) {
-                CheckPicture(row, first + IMAGE, {"EventIamge", "NpcImage"});
+                CheckPicture(row, first + choice::IMAGE, {"EventIamge", "NpcImage"});
             } else {
-                CheckPicture(row, first + IMAGE, {"EventIamge"});
+                CheckPicture(row, first + choice::IMAGE, {"EventIamge"});
             }
         }
         CheckMods(row, YES_FAIL_MODS);
-        CheckPicture(row, EVENT_IMAGE, {"EventIamge"});
+        CheckPicture(row, IMAGE, {"EventIamge"});
         if (!e.relatedNpcId.empty()) CheckNpc(row, NPC, e.relatedNpcId);
-        for (const std::size_t column : {std::size_t{CONDITION}, std::size_t{YES_CONDITION}}) {
+        for (const std::size_t column : {CONDITION, YES_CONDITION}) {
             const std::string problem = ConditionProblem(Field(row, column));
             if (!problem.empty()) AddAt(row, column, Severity::Error, problem);
         }
         for (const std::string_view item : text::Split(e.flagSet, ';')) {
-            if (!e.flagSet.empty() && text::Split(item, ':').size() != 2) {
+            if (!e.flagSet.empty() && text::ParseKeyValues(item).empty()) {
                 AddAt(row, FLAG_SET, Severity::Error, fmt::format("\"{}\" is not key:value; the game skips it", item));
             }
         }
         const bool fortune = e.triggerType == game::EventTriggerType::Fortune;
         const bool automatic = e.triggerType == game::EventTriggerType::Auto;
         if (!fortune && !automatic && e.yesOption.resultText.empty() && e.noOption.resultText.empty()) {
-            AddAt(row, YES_TEXT, Severity::Error, "the card has no button: both choice labels are empty");
+            AddAt(row, YES_FIRST + choice::RESULT_TEXT, Severity::Error,
+                  "the card has no button: both choice labels are empty");
         }
         const std::string_view type = Field(row, TRIGGER_TYPE);
         if (e.triggerType == game::EventTriggerType::Timed && !type.empty() && type != "Timed") {

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "data/Sites.h"
 #include "engine/Text.h"
 #include "ui/GameUI.h"
 #include "ui/ScreenColors.h"
@@ -57,12 +58,12 @@ void GameUI::UpdateSalaryDisplay()
 
 std::string GameUI::GetSiteImageName(std::string_view site)
 {
-    if (site == "在公司") return "Site_office";
-    if (site == "在路上") return "Site_road";
-    if (site == "在餐厅") return "Site_restaurant";
+    if (site == sites::COMPANY) return "Site_office";
+    if (site == sites::ROAD) return "Site_road";
+    if (site == sites::RESTAURANT) return "Site_restaurant";
     // Conditions call the shopping centre "在商场", older picture names "在商城": both are the mall.
-    if (site == "在商城" || site == "在商场") return "Site_mall";
-    if (site == "在公园") return "Site_park";
+    if (site == "在商城" || site == sites::MALL) return "Site_mall";
+    if (site == sites::PARK) return "Site_park";
     return "Site_home";
 }
 

@@ -2,10 +2,23 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 namespace text = engine::text;
+
+namespace engine::text {
+// Failures show the items as they are written.
+void PrintTo(const KeyValue& item, std::ostream* os) { *os << item.key << ':' << item.value; }
+void PrintTo(const KeyNumber& item, std::ostream* os) { *os << item.key << ':' << item.number; }
+}  // namespace engine::text
+
+using test::PrintTo;
 
 TEST(Text, TrimStripsUnicodeWhiteSpaceOnly)
 {
@@ -40,6 +53,45 @@ TEST(Text, SplitKeepsEmptyPieces)
     EXPECT_EQ(text::Split("npc100:5;npc101:-3", ';'), (Pieces{"npc100:5", "npc101:-3"}));
     EXPECT_EQ(text::Split("abc", ','), (Pieces{"abc"}));
 }
+
+// The one grammar of the flags, the stat changes and the affinity changes in the tables.
+struct KeyValueCase {
+    std::string name;
+    std::string list;
+    std::vector<text::KeyValue> values;
+    std::vector<text::KeyNumber> numbers;
+};
+
+class KeyValueList : public ::testing::TestWithParam<KeyValueCase> {};
+
+TEST_P(KeyValueList, KeepsWellFormedItemsInWrittenOrder)
+{
+    EXPECT_EQ(text::ParseKeyValues(GetParam().list), GetParam().values);
+    EXPECT_EQ(text::ParseKeyNumbers(GetParam().list), GetParam().numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, KeyValueList,
+    ::testing::Values(
+        KeyValueCase{"Empty", "", {}, {}},
+        KeyValueCase{"Two", "Luck:5;npc111:-3", {{"Luck", "5"}, {"npc111", "-3"}}, {{"Luck", 5}, {"npc111", -3}}},
+        KeyValueCase{"Trimmed", " npc102 : 5 ; late : yes ", {{"npc102", "5"}, {"late", "yes"}}, {{"npc102", 5}}},
+        KeyValueCase{"IdeographicSpacesTrimmed",
+                     "\xE3\x80\x80Luck\xE3\x80\x80:\xE3\x80\x80"
+                     "2",
+                     {{"Luck", "2"}},
+                     {{"Luck", 2}}},
+        KeyValueCase{"ZeroKept", "Luck:0", {{"Luck", "0"}}, {{"Luck", 0}}},
+        KeyValueCase{"PlusSign", "npc102:+5", {{"npc102", "+5"}}, {{"npc102", 5}}},
+        KeyValueCase{"EmptyValueIsNoNumber", "k:", {{"k", ""}}, {}},
+        KeyValueCase{
+            "WordIsNoNumber", "Luck:five;met_boss:1", {{"Luck", "five"}, {"met_boss", "1"}}, {{"met_boss", 1}}},
+        KeyValueCase{"DecimalIsNoNumber", "npc102:1.5", {{"npc102", "1.5"}}, {}},
+        KeyValueCase{"TrailingSeparator", "k:1;", {{"k", "1"}}, {{"k", 1}}},
+        KeyValueCase{"OnePartSkipped", "solo;k:1", {{"k", "1"}}, {{"k", 1}}},
+        KeyValueCase{"ThreePartsSkipped", "a:b:c;Luck:5:1;k:1", {{"k", "1"}}, {{"k", 1}}},
+        KeyValueCase{"RepeatedKeysRepeat", "k:1;k:2", {{"k", "1"}, {"k", "2"}}, {{"k", 1}, {"k", 2}}}),
+    CaseName{});
 
 TEST(Text, ParseInt)
 {

@@ -189,35 +189,15 @@ protected:
     EventManager& em = world.BuildEvents("tables/header_only.csv");
 };
 
-struct ApplyCase {
-    std::string name;
-    std::string flagSet;
-    EventManager::FlagMap flags;
-};
-
-class ApplyFlags : public FlagStore, public ::testing::WithParamInterface<ApplyCase> {};
-
-TEST_P(ApplyFlags, SetsEveryKeyValueItem)
+// The list's grammar is the text helpers' (TextTest); the store keeps the last value of a key.
+TEST_F(FlagStore, ApplyFlagsSetsEachItemAndTheLastOfAKeyWins)
 {
     em.SetFlag("old", "1");
-    em.ApplyFlags(GetParam().flagSet);
-    EventManager::FlagMap expected = GetParam().flags;
-    expected.try_emplace("old", "1");
-    EXPECT_EQ(em.GetFlags(), expected);
+    em.ApplyFlags(" met_boss : 1 ;old:2;k:1;k:2;solo");
+    EXPECT_EQ(em.GetFlags(), (EventManager::FlagMap{{"met_boss", "1"}, {"old", "2"}, {"k", "2"}}));
+    em.ApplyFlags("");
+    EXPECT_EQ(em.GetFlags().size(), 3u);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    EventManager, ApplyFlags,
-    ::testing::Values(ApplyCase{"Empty", "", {}},
-                      ApplyCase{"Two", "met_boss:1;late:yes", {{"met_boss", "1"}, {"late", "yes"}}},
-                      ApplyCase{"Trimmed", " met_boss : 1 ", {{"met_boss", "1"}}},
-                      ApplyCase{"EmptyValueStored", "k:", {{"k", ""}}},
-                      ApplyCase{"Replaces", "old:2", {{"old", "2"}}},
-                      ApplyCase{"LaterItemWins", "k:1;k:2", {{"k", "2"}}},
-                      ApplyCase{"OnePartSkipped", "solo;k:1", {{"k", "1"}}},
-                      ApplyCase{"ThreePartsSkipped", "a:b:c;k:1", {{"k", "1"}}},
-                      ApplyCase{"TrailingSeparator", "k:1;", {{"k", "1"}}}),
-    CaseName{});
 
 TEST_F(FlagStore, GetClearCopyAndRestore)
 {

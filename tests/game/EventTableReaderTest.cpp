@@ -1,3 +1,4 @@
+#include "event/EventColumns.h"
 #include "event/EventTableReader.h"
 
 #include <map>
@@ -22,17 +23,13 @@ namespace {
 
 using test::PrintTo;
 
-// Columns of the table that the cases below set.
-constexpr int ID = 0, EVENT_ID = 1, CATEGORY = 2, WEIGHT = 3, TRIGGER_TYPE = 4, TRIGGER_TIME = 5, SITE = 6,
-              TITLE = 7, DES = 8, IMAGE = 9, NPC = 10, YES = 11, NO = 26, CONDITION = 41, FLAG_SET = 42,
-              YES_CONDITION = 43, YES_FAIL_TEXT = 44, YES_FAIL_MODS = 45, IS_SPECIAL = 46, ACHIEVEMENT = 47;
-// Offsets within a choice's fifteen fields.
-constexpr int TEXT = 0, CHOICE_DES = 1, TIME = 2, CHOICE_IMAGE = 3, NEXT = 4, MOOD = 5, HUNGER = 6, HEALTH = 7,
-              WORK_PROGRESS = 8, WORK_QUALITY = 9, DAY_SALARY = 10, MONEY = 11, PERFORMANCE = 12, OTHER = 13,
-              RELATION = 14;
+// The table's columns as the reader names them.
+using namespace game::event_column;
+namespace choice = game::choice_column;
+constexpr std::size_t YES = YES_FIRST, NO = NO_FIRST;
 
 // A row with an id, plus the given columns.
-std::shared_ptr<EventData> Parse(std::map<int, std::string> fields, int count = 47)
+std::shared_ptr<EventData> Parse(std::map<int, std::string> fields, int count = EventTableReader::MIN_COLUMNS)
 {
     fields.emplace(EVENT_ID, "evt");
     return EventTableReader::ParseLine(EventRow(fields, count), 1);
@@ -232,50 +229,39 @@ TEST_P(StatMods, BuildsTheChoicesChangesInTheirFixedOrder)
     EXPECT_EQ(e->noOption.statModifiers, GetParam().mods);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EventTableReader, StatMods,
-    ::testing::Values(
-        ModsCase{"None", {}, {}},
-        ModsCase{"HungerWithPlus", {{HUNGER, "+5"}}, {{"Power", 5}}},
-        ModsCase{"HungerWithoutPlus", {{HUNGER, "5"}}, {{"Power", 5}}},
-        ModsCase{"HungerNegative", {{HUNGER, "-3"}}, {{"Power", -3}}},
-        ModsCase{"HungerPlusOnly", {{HUNGER, "+"}}, {}},
-        ModsCase{"HungerWord", {{HUNGER, "饱"}}, {}},
-        ModsCase{"MoodWithPlus", {{MOOD, "+5"}}, {{"Spirit", 5}}},
-        ModsCase{"ZeroAddsNothing", {{MOOD, "0"}, {HUNGER, "0"}, {MONEY, "-0"}}, {}},
-        ModsCase{"DecimalReadsZero", {{HEALTH, "1.5"}}, {}},
-        ModsCase{"AllColumnsInOrder",
-                 {{PERFORMANCE, "7"}, {OTHER, "Luck:5;Communication:-2"}, {HUNGER, "+8"}, {MONEY, "6"},
-                  {DAY_SALARY, "5"}, {WORK_QUALITY, "4"}, {WORK_PROGRESS, "3"}, {HEALTH, "2"}, {MOOD, "1"}},
-                 {{"Spirit", 1}, {"Health", 2}, {"WorkProgress", 3}, {"WorkQuality", 4}, {"DaySalary", 5},
-                  {"Money", 6}, {"Performance", 7}, {"Power", 8}, {"Luck", 5}, {"Communication", -2}}}),
-    CaseName{});
-
-struct ParseModsCase {
-    std::string name;
-    std::string raw;
-    std::vector<StatModifier> mods;
-};
-
-class ParseMods : public ::testing::TestWithParam<ParseModsCase> {};
-
-TEST_P(ParseMods, KeepsWellFormedItemsInWrittenOrder)
-{
-    EXPECT_EQ(EventTableReader::ParseMods(GetParam().raw), GetParam().mods);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EventTableReader, ParseMods,
-    ::testing::Values(ParseModsCase{"Empty", "", {}},
-                      ParseModsCase{"Two", "Luck:5;Communication:-2", {{"Luck", 5}, {"Communication", -2}}},
-                      ParseModsCase{"ZeroKept", "Luck:0", {{"Luck", 0}}},
-                      ParseModsCase{"Spaced", " Luck : 5 ", {{"Luck", 5}}},
-                      ParseModsCase{"TrailingSeparator", "Luck:5;", {{"Luck", 5}}},
-                      ParseModsCase{"ThreeParts", "Luck:5:1;Art:2", {{"Art", 2}}},
-                      ParseModsCase{"NoDelta", "Luck", {}},
-                      ParseModsCase{"WordDelta", "Luck:five", {}},
-                      ParseModsCase{"Repeated", "Luck:1;Luck:2", {{"Luck", 1}, {"Luck", 2}}}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(EventTableReader, StatMods,
+                         ::testing::Values(ModsCase{"None", {}, {}},
+                                           ModsCase{"HungerWithPlus", {{choice::HUNGER, "+5"}}, {{"Power", 5}}},
+                                           ModsCase{"HungerWithoutPlus", {{choice::HUNGER, "5"}}, {{"Power", 5}}},
+                                           ModsCase{"HungerNegative", {{choice::HUNGER, "-3"}}, {{"Power", -3}}},
+                                           ModsCase{"HungerPlusOnly", {{choice::HUNGER, "+"}}, {}},
+                                           ModsCase{"HungerWord", {{choice::HUNGER, "饱"}}, {}},
+                                           ModsCase{"MoodWithPlus", {{choice::MOOD, "+5"}}, {{"Spirit", 5}}},
+                                           ModsCase{"ZeroAddsNothing",
+                                                    {{choice::MOOD, "0"}, {choice::HUNGER, "0"}, {choice::MONEY, "-0"}},
+                                                    {}},
+                                           ModsCase{"DecimalReadsZero", {{choice::HEALTH, "1.5"}}, {}},
+                                           ModsCase{"AllColumnsInOrder",
+                                                    {{choice::PERFORMANCE, "7"},
+                                                     {choice::OTHER, "Luck:5;Communication:-2"},
+                                                     {choice::HUNGER, "+8"},
+                                                     {choice::MONEY, "6"},
+                                                     {choice::DAY_SALARY, "5"},
+                                                     {choice::WORK_QUALITY, "4"},
+                                                     {choice::WORK_PROGRESS, "3"},
+                                                     {choice::HEALTH, "2"},
+                                                     {choice::MOOD, "1"}},
+                                                    {{"Spirit", 1},
+                                                     {"Health", 2},
+                                                     {"WorkProgress", 3},
+                                                     {"WorkQuality", 4},
+                                                     {"DaySalary", 5},
+                                                     {"Money", 6},
+                                                     {"Performance", 7},
+                                                     {"Power", 8},
+                                                     {"Luck", 5},
+                                                     {"Communication", -2}}}),
+                         CaseName{});
 
 struct FlagCase {
     std::string name;
@@ -320,17 +306,34 @@ INSTANTIATE_TEST_SUITE_P(EventTableReader, TryInt,
 
 TEST(EventTableReader, FillsEveryColumnOfARow)
 {
-    const auto e = EventTableReader::ParseLine(
-        EventRow({{ID, "12"}, {EVENT_ID, "work_review"}, {CATEGORY, "111"}, {SITE, "在公司"}, {TITLE, "评审"},
-                  {DES, "会议室里很安静。"}, {IMAGE, "review"}, {NPC, "npc102"},
-                  {YES + TEXT, "接受"}, {YES + CHOICE_DES, "改到深夜。"}, {YES + TIME, "90"},
-                  {YES + CHOICE_IMAGE, "night"}, {YES + NEXT, "CAT:111"}, {YES + RELATION, "npc102:3"},
-                  {NO + TEXT, "反驳"}, {NO + CHOICE_DES, "沉默。"}, {NO + TIME, "30"}, {NO + CHOICE_IMAGE, "quiet"},
-                  {NO + NEXT, "!DAY_END"}, {NO + RELATION, "npc102:-2"}, {CONDITION, "Money>=100"},
-                  {FLAG_SET, "met_boss:1"}, {YES_CONDITION, "LevelDesign>=3"}, {YES_FAIL_TEXT, "越帮越忙"},
-                  {YES_FAIL_MODS, "Spirit:-5"}, {ACHIEVEMENT, "Other_OC5"}},
-                 48),
-        3);
+    const auto e = EventTableReader::ParseLine(EventRow({{ID, "12"},
+                                                         {EVENT_ID, "work_review"},
+                                                         {CATEGORY, "111"},
+                                                         {SITE, "在公司"},
+                                                         {TITLE, "评审"},
+                                                         {DES, "会议室里很安静。"},
+                                                         {IMAGE, "review"},
+                                                         {NPC, "npc102"},
+                                                         {YES + choice::RESULT_TEXT, "接受"},
+                                                         {YES + choice::DES, "改到深夜。"},
+                                                         {YES + choice::TIME_COST, "90"},
+                                                         {YES + choice::IMAGE, "night"},
+                                                         {YES + choice::NEXT_EVENT, "CAT:111"},
+                                                         {YES + choice::NPC_RELATION, "npc102:3"},
+                                                         {NO + choice::RESULT_TEXT, "反驳"},
+                                                         {NO + choice::DES, "沉默。"},
+                                                         {NO + choice::TIME_COST, "30"},
+                                                         {NO + choice::IMAGE, "quiet"},
+                                                         {NO + choice::NEXT_EVENT, "!DAY_END"},
+                                                         {NO + choice::NPC_RELATION, "npc102:-2"},
+                                                         {CONDITION, "Money>=100"},
+                                                         {FLAG_SET, "met_boss:1"},
+                                                         {YES_CONDITION, "LevelDesign>=3"},
+                                                         {YES_FAIL_TEXT, "越帮越忙"},
+                                                         {YES_FAIL_MODS, "Spirit:-5"},
+                                                         {ACHIEVEMENT, "Other_OC5"}},
+                                                        48),
+                                               3);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->id, 12);
     EXPECT_EQ(e->eventId, "work_review");
@@ -399,11 +402,12 @@ TEST_P(Refusal, WarnsWithLineAndFieldAndReadsTheDefault)
 INSTANTIATE_TEST_SUITE_P(
     EventTableReader, Refusal,
     ::testing::Values(
-        RefusalCase{"TriggerTime", TRIGGER_TIME, "40000000:00",
-                    "triggerTime \"40000000:00\" is not a time of day from 0:00 to 23:59, the event has no trigger time"},
+        RefusalCase{
+            "TriggerTime", TRIGGER_TIME, "40000000:00",
+            "triggerTime \"40000000:00\" is not a time of day from 0:00 to 23:59, the event has no trigger time"},
         RefusalCase{"Weight", WEIGHT, "-3", "weight \"-3\" is not a weight from 0 to 10000, read as 10"},
-        RefusalCase{"YesTime", YES + TIME, "1441", "yesTime \"1441\" is not 0 to 1440 minutes, read as 0"},
-        RefusalCase{"NoTime", NO + TIME, "-30", "noTime \"-30\" is not 0 to 1440 minutes, read as 0"}),
+        RefusalCase{"YesTime", YES + choice::TIME_COST, "1441", "yesTime \"1441\" is not 0 to 1440 minutes, read as 0"},
+        RefusalCase{"NoTime", NO + choice::TIME_COST, "-30", "noTime \"-30\" is not 0 to 1440 minutes, read as 0"}),
     CaseName{});
 
 }  // namespace

@@ -14,7 +14,6 @@
 
 using game::NpcDef;
 using game::NPCManager;
-using game::NpcRelationPair;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Pair;
@@ -42,35 +41,6 @@ protected:
     std::vector<Report> reports;
     std::vector<std::string> meetings;
 };
-
-struct RelationCase {
-    std::string name;
-    std::string text;
-    std::vector<NpcRelationPair> pairs;
-};
-
-class RelationString : public ::testing::TestWithParam<RelationCase> {};
-
-TEST_P(RelationString, ParsesWellFormedPairsInOrder)
-{
-    EXPECT_EQ(NPCManager::ParseNpcRelationPairs(GetParam().text), GetParam().pairs);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    NPCManager, RelationString,
-    ::testing::Values(RelationCase{"Empty", "", {}},
-                      RelationCase{"Two", "npc102:5;npc111:-3", {{"npc102", 5}, {"npc111", -3}}},
-                      RelationCase{"Spaces", " npc102 : 5 ; npc111 : -3 ", {{"npc102", 5}, {"npc111", -3}}},
-                      RelationCase{"TrailingSeparator", "npc102:5;", {{"npc102", 5}}},
-                      RelationCase{"ThreeParts", "npc102:5:1", {}},
-                      RelationCase{"WordDelta", "npc102:five", {}},
-                      RelationCase{"OnlyGoodPieceKept", "a:1:2;b:3", {{"b", 3}}},
-                      RelationCase{"PlusSign", "npc102:+5", {{"npc102", 5}}},
-                      RelationCase{"RepeatedIdsRepeat", "npc102:1;npc102:2", {{"npc102", 1}, {"npc102", 2}}},
-                      RelationCase{"IdOutsideCastKept", "npc999:4", {{"npc999", 4}}},
-                      RelationCase{"NoDelta", "npc102", {}},
-                      RelationCase{"DecimalDelta", "npc102:1.5", {}}),
-    CaseName{});
 
 TEST_F(NPCManagerTest, ReadingBeforeAnyMeetingGivesTheInitialAffinityWithoutAnEntry)
 {

@@ -15,22 +15,17 @@
 
 namespace test {
 
+// clang-format off
 template <class Case>
-concept NamedCase = requires(const Case& c)
-{
-    {std::string_view(c.name)};
-};
+concept NamedCase = requires(const Case& c) { std::string_view(c.name); };
+template <class Case>
+concept SelfNamingCase = requires(const Case& c) { { c.Name() } -> std::convertible_to<std::string>; };
+template <class Case>
+concept Nameable = NamedCase<Case> || SelfNamingCase<Case>;
+// clang-format on
 
-template <class Case>
-concept SelfNamingCase = requires(const Case& c)
-{
-    {
-        c.Name()
-        } -> std::convertible_to<std::string>;
-};
-
-template <class Case>
-requires NamedCase<Case> || SelfNamingCase<Case> std::string NameOf(const Case& c)
+template <Nameable Case>
+std::string NameOf(const Case& c)
 {
     if constexpr (NamedCase<Case>) {
         return std::string(std::string_view(c.name));
@@ -39,9 +34,11 @@ requires NamedCase<Case> || SelfNamingCase<Case> std::string NameOf(const Case& 
     }
 }
 
-template <class Case>
-requires NamedCase<Case> || SelfNamingCase<Case>
-void PrintTo(const Case& c, std::ostream* os) { *os << NameOf(c); }
+template <Nameable Case>
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << NameOf(c);
+}
 
 }  // namespace test
 

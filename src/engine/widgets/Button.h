@@ -12,7 +12,8 @@ class Button : public Graphic {
 public:
     explicit Button(std::string name) : Graphic(std::move(name), Color{0.29f, 0.565f, 0.851f, 1.0f}) {}
 
-    WidgetKind kind() const override { return WidgetKind::Button; }
+    static constexpr WidgetKind KIND = WidgetKind::Button;
+    WidgetKind kind() const override { return KIND; }
 
     Signal<> onClick;
 

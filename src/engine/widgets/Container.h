@@ -14,7 +14,8 @@ class Container : public Widget {
 public:
     using Widget::Widget;
 
-    WidgetKind kind() const override { return WidgetKind::Container; }
+    static constexpr WidgetKind KIND = WidgetKind::Container;
+    WidgetKind kind() const override { return KIND; }
 
     ContainerLayout arrangement() const { return _arrangement; }
     void SetArrangement(ContainerLayout a);

@@ -11,7 +11,8 @@ class Image : public Graphic {
 public:
     explicit Image(std::string name) : Graphic(std::move(name), Color::White()) {}
 
-    WidgetKind kind() const override { return WidgetKind::Image; }
+    static constexpr WidgetKind KIND = WidgetKind::Image;
+    WidgetKind kind() const override { return KIND; }
 
     const Picture& picture() const { return _picture; }
     void SetPicture(Picture p);

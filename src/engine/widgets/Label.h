@@ -18,7 +18,8 @@ public:
 
     explicit Label(std::string name) : Graphic(std::move(name), Color{0.196f, 0.196f, 0.196f, 1.0f}) {}
 
-    WidgetKind kind() const override { return WidgetKind::Label; }
+    static constexpr WidgetKind KIND = WidgetKind::Label;
+    WidgetKind kind() const override { return KIND; }
 
     const std::string& text() const { return _text; }
     void SetText(std::string value);

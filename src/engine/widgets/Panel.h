@@ -11,7 +11,8 @@ class Panel : public Graphic {
 public:
     explicit Panel(std::string name) : Graphic(std::move(name), Color::Clear()) {}
 
-    WidgetKind kind() const override { return WidgetKind::Panel; }
+    static constexpr WidgetKind KIND = WidgetKind::Panel;
+    WidgetKind kind() const override { return KIND; }
 
     const Picture& picture() const { return _picture; }
     void SetPicture(Picture p);

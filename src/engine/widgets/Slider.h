@@ -10,7 +10,8 @@ class Slider : public Graphic {
 public:
     explicit Slider(std::string name) : Graphic(std::move(name), Color{0.85f, 0.85f, 0.85f, 1.0f}) {}
 
-    WidgetKind kind() const override { return WidgetKind::Slider; }
+    static constexpr WidgetKind KIND = WidgetKind::Slider;
+    WidgetKind kind() const override { return KIND; }
 
     float minValue() const { return _min; }
     float maxValue() const { return _max; }

@@ -10,17 +10,11 @@ Widget::Widget(std::string name) : _name(std::move(name)) {}
 
 Widget::~Widget() = default;
 
-const char* Widget::KindName(WidgetKind kind)
+std::optional<WidgetKind> Widget::KindNamed(std::string_view name)
 {
-    switch (kind) {
-    case WidgetKind::Panel: return "Panel";
-    case WidgetKind::Label: return "Label";
-    case WidgetKind::Button: return "Button";
-    case WidgetKind::Image: return "Image";
-    case WidgetKind::Slider: return "Slider";
-    case WidgetKind::Container: return "Container";
-    }
-    return "Widget";
+    const auto it = std::find(WIDGET_KIND_NAMES.begin(), WIDGET_KIND_NAMES.end(), name);
+    if (it == WIDGET_KIND_NAMES.end()) return std::nullopt;
+    return static_cast<WidgetKind>(it - WIDGET_KIND_NAMES.begin());
 }
 
 Widget& Widget::AddChild(std::unique_ptr<Widget> child)

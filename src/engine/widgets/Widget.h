@@ -3,8 +3,10 @@
 // reference space, whether it is shown, a group opacity, and optionally the scene object
 // whose components belong to it (a row template's root carries its row component there).
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,7 +23,12 @@ namespace engine::widgets {
 
 class WidgetTree;
 
+// The one list of widget kinds: each concrete widget names its own in KIND, and scene files,
+// the binder's messages and the driver use the names below, in the enum's order.
 enum class WidgetKind { Panel, Label, Button, Image, Slider, Container };
+inline constexpr std::array<const char*, 6> WIDGET_KIND_NAMES = {"Panel", "Label",  "Button",
+                                                                 "Image", "Slider", "Container"};
+static_assert(WIDGET_KIND_NAMES.size() == static_cast<std::size_t>(WidgetKind::Container) + 1);
 
 class Widget {
 public:
@@ -31,7 +38,9 @@ public:
     Widget& operator=(const Widget&) = delete;
 
     virtual WidgetKind kind() const = 0;
-    static const char* KindName(WidgetKind kind);
+    static const char* KindName(WidgetKind kind) { return WIDGET_KIND_NAMES[static_cast<std::size_t>(kind)]; }
+    // The kind a scene file's "type" names, or none.
+    static std::optional<WidgetKind> KindNamed(std::string_view name);
     const char* kindName() const { return KindName(kind()); }
 
     const std::string& name() const { return _name; }

@@ -31,12 +31,8 @@ class WidgetTemplate;
 template <class T>
 constexpr const char* WidgetKindLabel()
 {
-    if constexpr (std::is_same_v<T, Panel>) return "Panel";
-    else if constexpr (std::is_same_v<T, Label>) return "Label";
-    else if constexpr (std::is_same_v<T, Button>) return "Button";
-    else if constexpr (std::is_same_v<T, Image>) return "Image";
-    else if constexpr (std::is_same_v<T, Slider>) return "Slider";
-    else if constexpr (std::is_same_v<T, Container>) return "Container";
+    if constexpr (requires { T::KIND; })
+        return Widget::KindName(T::KIND);
     else if constexpr (std::is_same_v<T, Graphic>) return "graphic";
     else return "widget";
 }

@@ -189,12 +189,16 @@ void ReadContainer(ComponentSettings& props, Container& c)
 
 std::unique_ptr<Widget> WidgetReader::Create(std::string_view type, std::string name)
 {
-    if (type == "Panel") return std::make_unique<Panel>(std::move(name));
-    if (type == "Label") return std::make_unique<Label>(std::move(name));
-    if (type == "Button") return std::make_unique<Button>(std::move(name));
-    if (type == "Image") return std::make_unique<Image>(std::move(name));
-    if (type == "Slider") return std::make_unique<Slider>(std::move(name));
-    if (type == "Container") return std::make_unique<Container>(std::move(name));
+    const std::optional<WidgetKind> kind = Widget::KindNamed(type);
+    if (!kind) return nullptr;
+    switch (*kind) {
+    case WidgetKind::Panel: return std::make_unique<Panel>(std::move(name));
+    case WidgetKind::Label: return std::make_unique<Label>(std::move(name));
+    case WidgetKind::Button: return std::make_unique<Button>(std::move(name));
+    case WidgetKind::Image: return std::make_unique<Image>(std::move(name));
+    case WidgetKind::Slider: return std::make_unique<Slider>(std::move(name));
+    case WidgetKind::Container: return std::make_unique<Container>(std::move(name));
+    }
     return nullptr;
 }
 
