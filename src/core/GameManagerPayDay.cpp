@@ -63,7 +63,7 @@ std::string RaiseLine(int count, std::span<const RaiseLevel> levels, const std::
         std::find_if(levels.begin(), levels.end(), [count](const RaiseLevel& l) { return l.count == count; });
     if (level == levels.end() || monthlySalary >= level->salary) return {};
     monthlySalary = level->salary;
-    stats.SetSalary(level->salary);
+    stats.ForceSet(stat::SALARY, level->salary);
     return fmt::format("\n累计{}次{}，涨薪至{}元！", count, gradeName, level->salary);
 }
 

@@ -17,12 +17,6 @@ namespace game {
 
 namespace {
 
-// The debug panel's setter lets Performance reach this, above what Modify allows.
-constexpr int MAX_SAVED_PERFORMANCE = 1000;
-// Far beyond what a run reaches (a hundred choices a day for a hundred years is under four
-// million), and far enough from the end of int that counting on cannot overflow.
-constexpr int MAX_COUNT = 10'000'000;
-
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool AllInRange(std::initializer_list<int> values, int lo, int hi)
@@ -105,30 +99,7 @@ SaveData SaveManager::CaptureState(const TimeManager& tm, const StatManager& sm,
     d.currentMinute = tm.CurrentMinute();
     d.weather = tm.Weather();
 
-    d.money = sm.Money();
-    d.health = sm.Health();
-    d.spirit = sm.Spirit();
-    d.power = sm.Power();
-    d.workStatus = sm.WorkStatus();
-    d.workQuality = sm.WorkQuality();
-    d.daySalary = sm.DaySalary();
-    d.performance = sm.Performance();
-    d.salary = sm.Salary();
-    d.levelDesign = sm.LevelDesign();
-    d.execution = sm.Execution();
-    d.systemDesign = sm.SystemDesign();
-    d.combat = sm.Combat();
-    d.numerical = sm.Numerical();
-    d.writing = sm.Writing();
-    d.art = sm.Art();
-    d.programming = sm.Programming();
-    d.communication = sm.Communication();
-    d.management = sm.Management();
-    d.luck = sm.Luck();
-    d.sleep = sm.Sleep();
-    d.weight = sm.Weight();
-    d.yesCount = sm.YesCount();
-    d.noCount = sm.NoCount();
+    sm.CaptureSaved(d);
 
     if (const GameManager* gm = GetComponent<GameManager>()) {
         d.monthlySalary = gm->MonthlySalary();
@@ -177,9 +148,7 @@ void SaveManager::RestoreState(const SaveData& d, TimeManager& tm, StatManager& 
 {
     tm.SetTime(d.currentDay, d.currentHour, d.currentMinute, d.weather);
 
-    sm.ForceSet(d.money, d.health, d.spirit, d.power, d.workStatus, d.workQuality, d.daySalary, d.performance,
-                d.salary, d.levelDesign, d.execution, d.systemDesign, d.combat, d.numerical, d.writing, d.art,
-                d.programming, d.communication, d.management, d.luck, d.sleep, d.weight, d.yesCount, d.noCount);
+    sm.RestoreSaved(d);
     sm.RestoreGradeTracking(d.gotQualify, d.gotGood, d.gotExcellent, d.outstandingCount);
 
     if (GameManager* gm = GetComponent<GameManager>()) {
@@ -227,27 +196,18 @@ void SaveManager::Delete(const std::string& key)
 
 bool SaveManager::IsWithinLimits(const SaveData& d)
 {
-    using S = StatManager;
     // The debug panel takes any day, so the day has no upper end.
     const bool clock = d.currentDay >= 0 && InRange(d.currentHour, 0, 23) && InRange(d.currentMinute, 0, 59);
-    // A vital stat at or below 0 is the continue flow's to reject, with its notice.
-    const bool vitals = d.money <= S::MAX_MONEY && d.health <= S::MAX_STAT && d.spirit <= S::MAX_STAT &&
-                        d.power <= S::MAX_STAT;
     const bool stats =
-        AllInRange({d.workStatus, d.workQuality, d.levelDesign, d.execution, d.systemDesign, d.combat, d.numerical,
-                    d.writing, d.art, d.programming, d.communication, d.management, d.luck, d.sleep, d.weight},
-                   S::MIN_STAT, S::MAX_STAT) &&
-        InRange(d.daySalary, 0, S::MAX_DAY_SALARY) && InRange(d.performance, S::MIN_PERF, MAX_SAVED_PERFORMANCE) &&
-        InRange(d.salary, 0, S::MAX_SALARY);
+        port::ranges::all_of(STATS, [&](const StatDef& s) { return !s.saved || IsSavable(s, d.*s.saved); });
     const bool counters =
-        AllInRange({d.yesCount, d.noCount, d.warnings, d.qualifyCount, d.excellentCount, d.outstandingCount}, 0,
-                   MAX_COUNT) &&
+        AllInRange({d.warnings, d.qualifyCount, d.excellentCount, d.outstandingCount}, 0, MAX_COUNT) &&
         InRange(d.lastSalaryMonth, 0, 12) && InRange(d.saveState, 0, 1);
-    if (!clock || !vitals || !stats || !counters) return false;
+    if (!clock || !stats || !counters) return false;
 
     // Snapshots hold stat values. The monthly salary and the affinities are left out: the
     // debug panel sets them to any number, unclamped.
-    auto statValue = [](const StatPair& p) { return InRange(p.value, S::MIN_PERF, S::MAX_MONEY); };
+    auto statValue = [](const StatPair& p) { return InRange(p.value, MIN_PERF, MAX_MONEY); };
     return port::ranges::all_of(d.dayStartSnapshot, statValue) &&
            port::ranges::all_of(d.hiddenStartSnapshot, statValue);
 }

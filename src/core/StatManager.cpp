@@ -8,86 +8,37 @@
 #include "engine/Text.h"
 
 namespace game {
-struct StatManager::KeyInfo {
-    enum class Kind { Stat, Money, Salary, DaySalary, Perf, WorkProgress, WorkQuality, Derived };
-
-    std::string_view key;
-    int StatManager::*field;
-    Kind kind;
-};
-
-const StatManager::KeyInfo* StatManager::FindKey(std::string_view statName)
+const StatDef* StatManager::FindContentStat(std::string_view statName)
 {
-    using enum KeyInfo::Kind;
     // "Hygiene" and "SpecialState" are valid content keys that hold nothing: they behave
     // like unknown keys.
-    static const std::array<KeyInfo, 26> keys{{
-        {"Health", &StatManager::_health, Stat},
-        {"Spirit", &StatManager::_spirit, Stat},
-        {"Mood", &StatManager::_spirit, Stat},
-        {"Power", &StatManager::_power, Stat},
-        {"Hunger", &StatManager::_power, Stat},
-        {"Money", &StatManager::_money, Money},
-        {"DaySalary", &StatManager::_daySalary, DaySalary},
-        {"Salary", &StatManager::_salary, Salary},
-        {"WorkStatus", &StatManager::_workStatus, WorkProgress},
-        {"WorkProgress", &StatManager::_workStatus, WorkProgress},
-        {"WorkQuality", &StatManager::_workQuality, WorkQuality},
-        {"Performance", &StatManager::_performance, Perf},
-        {"WorkDaySummary", &StatManager::_workDaySummary, Derived},
-        {"LevelDesign", &StatManager::_levelDesign, Stat},
-        {"SystemDesign", &StatManager::_systemDesign, Stat},
-        {"Combat", &StatManager::_combat, Stat},
-        {"Numerical", &StatManager::_numerical, Stat},
-        {"Writing", &StatManager::_writing, Stat},
-        {"Art", &StatManager::_art, Stat},
-        {"Execution", &StatManager::_execution, Stat},
-        {"Programming", &StatManager::_programming, Stat},
-        {"Communication", &StatManager::_communication, Stat},
-        {"Management", &StatManager::_management, Stat},
-        {"Luck", &StatManager::_luck, Stat},
-        {"Sleep", &StatManager::_sleep, Stat},
-        {"Weight", &StatManager::_weight, Stat},
-    }};
-    const auto it = std::find_if(keys.begin(), keys.end(), [&](const KeyInfo& k) { return k.key == statName; });
-    return it == keys.end() ? nullptr : &*it;
+    const StatDef* stat = FindStat(statName);
+    return stat && stat->group != StatGroup::Tally ? stat : nullptr;
 }
 
-int StatManager::ClampStat(std::int64_t value) { return engine::ClampToInt(value, MIN_STAT, MAX_STAT); }
-int StatManager::ClampPerf(std::int64_t value) { return engine::ClampToInt(value, MIN_PERF, MAX_PERF); }
-int StatManager::ClampMoney(std::int64_t value) { return engine::ClampToInt(value, 0, MAX_MONEY); }
-int StatManager::ClampSalary(std::int64_t value) { return engine::ClampToInt(value, 0, MAX_SALARY); }
-int StatManager::ClampDaySalary(std::int64_t value) { return engine::ClampToInt(value, 0, MAX_DAY_SALARY); }
-
-int StatManager::ClampValue(std::string_view statName, int value) { return ClampFor(FindKey(statName), value); }
-
-int StatManager::ClampFor(const KeyInfo* k, std::int64_t value)
+int StatManager::ClampFor(const StatDef* stat, std::int64_t value)
 {
-    switch (k ? k->kind : KeyInfo::Kind::Stat) {
-    case KeyInfo::Kind::Money: return ClampMoney(value);
-    case KeyInfo::Kind::Salary: return ClampSalary(value);
-    case KeyInfo::Kind::DaySalary: return ClampDaySalary(value);
-    case KeyInfo::Kind::Perf: return ClampPerf(value);
-    default: return ClampStat(value);
-    }
+    return stat ? engine::ClampToInt(value, stat->min, stat->max) : engine::ClampToInt(value, MIN_STAT, MAX_STAT);
 }
+
+int StatManager::ClampValue(std::string_view statName, int value) { return ClampFor(FindContentStat(statName), value); }
 
 void StatManager::Modify(const std::string& statName, int delta)
 {
-    if (const KeyInfo* k = FindKey(statName)) {
-        int& stat = this->*(k->field);
+    if (const StatDef* stat = FindContentStat(statName)) {
+        int& value = ValueOf(*stat);
         // 64-bit sums: a huge content delta clamps instead of overflowing.
-        switch (k->kind) {
-        case KeyInfo::Kind::WorkProgress:
-            stat = ClampStat(std::int64_t{stat} + ApplyWorkProgressModifier(delta));
+        switch (stat->change) {
+        case StatChange::ScaledByExecution:
+            value = ClampFor(stat, std::int64_t{value} + ApplyWorkProgressModifier(delta));
             RecalcWorkDaySummary();
             break;
-        case KeyInfo::Kind::WorkQuality:
-            stat = ClampStat(std::int64_t{stat} + ApplyWorkQualityModifier(delta));
+        case StatChange::ScaledByLevelDesign:
+            value = ClampFor(stat, std::int64_t{value} + ApplyWorkQualityModifier(delta));
             RecalcWorkDaySummary();
             break;
-        case KeyInfo::Kind::Derived: break;
-        default: stat = ClampFor(k, std::int64_t{stat} + delta);
+        case StatChange::WorkedOut: break;
+        case StatChange::Clamped: value = ClampFor(stat, std::int64_t{value} + delta);
         }
     }
     if (delta != 0) OnStatChanged.Emit(statName, delta);
@@ -96,8 +47,8 @@ void StatManager::Modify(const std::string& statName, int delta)
 
 int StatManager::GetStatValue(std::string_view statName) const
 {
-    const KeyInfo* k = FindKey(statName);
-    return k ? this->*(k->field) : 0;
+    const StatDef* stat = FindContentStat(statName);
+    return stat ? ValueOf(*stat) : 0;
 }
 
 int StatManager::ScaledByAbility(int ability, int rawDelta) const
@@ -107,14 +58,15 @@ int StatManager::ScaledByAbility(int ability, int rawDelta) const
     return engine::FloorToInt(factor * static_cast<float>(rawDelta));
 }
 
-int StatManager::ApplyWorkProgressModifier(int rawDelta) const { return ScaledByAbility(_execution, rawDelta); }
+int StatManager::ApplyWorkProgressModifier(int rawDelta) const { return ScaledByAbility(Execution(), rawDelta); }
 
-int StatManager::ApplyWorkQualityModifier(int rawDelta) const { return ScaledByAbility(_levelDesign, rawDelta); }
+int StatManager::ApplyWorkQualityModifier(int rawDelta) const { return ScaledByAbility(LevelDesign(), rawDelta); }
 
 void StatManager::RecalcWorkDaySummary()
 {
-    const float v = (static_cast<float>(_workQuality) / 100.0f) * (static_cast<float>(_workStatus) / 100.0f) * 100.0f;
-    _workDaySummary = ClampStat(engine::text::RoundHalfEven(static_cast<double>(v)));
+    const float v = (static_cast<float>(WorkQuality()) / 100.0f) * (static_cast<float>(WorkStatus()) / 100.0f) * 100.0f;
+    _values[StatSlot(stat::WORK_DAY_SUMMARY)] =
+        engine::ClampToInt(engine::text::RoundHalfEven(static_cast<double>(v)), MIN_STAT, MAX_STAT);
 }
 
 void StatManager::CheckCritical()
@@ -130,8 +82,9 @@ void StatManager::ApplyTimeDecay(int minutesPassed)
     if (minutesPassed < 30) return;
     // n steps of max(0, x - 1) end where one step of max(0, x - n) does.
     const std::int64_t n = minutesPassed / 30;
-    _sleep = static_cast<int>(std::max<std::int64_t>(0, _sleep - n));
-    _power = static_cast<int>(std::max<std::int64_t>(0, _power - n));
+    for (int* stat : {&_values[StatSlot(stat::SLEEP)], &_values[StatSlot(stat::POWER)]}) {
+        *stat = static_cast<int>(std::max<std::int64_t>(0, *stat - n));
+    }
 }
 
 std::optional<std::string> StatManager::DepletedVital() const
@@ -142,99 +95,54 @@ std::optional<std::string> StatManager::DepletedVital() const
     return std::nullopt;
 }
 
-void StatManager::RecordChoice(bool isYes) { ++(isYes ? _yesCount : _noCount); }
+void StatManager::RecordChoice(bool isYes) { ++_values[isYes ? StatSlot(stat::YES_COUNT) : StatSlot(stat::NO_COUNT)]; }
 
 std::optional<std::string> StatManager::CheckLowStatWarning(std::string_view currentSite) const
 {
     const bool atHome = currentSite == sites::HOME;
-    if (_power <= 20) return atHome ? "151" : "141";
-    if (_health <= 20) return atHome ? "153" : "143";
-    if (_spirit <= 20) return atHome ? "152" : "142";
+    if (Power() <= 20) return atHome ? "151" : "141";
+    if (Health() <= 20) return atHome ? "153" : "143";
+    if (Spirit() <= 20) return atHome ? "152" : "142";
     return std::nullopt;
 }
 
 engine::OrderedMap<int> StatManager::GetDisplayStats() const
 {
     return {
-        {std::string(POWER_LABEL), _power},
-        {std::string(SPIRIT_LABEL), _spirit},
-        {"健康", _health},
-        {"工作进度", _workStatus},
-        {"工作质量", _workQuality},
-        {"工作评分", _workDaySummary},
-        {"日薪", _daySalary},
-        {"金钱", _money},
-        {"月薪", _salary},
+        {std::string(POWER_LABEL), Power()},
+        {std::string(SPIRIT_LABEL), Spirit()},
+        {"健康", Health()},
+        {"工作进度", WorkStatus()},
+        {"工作质量", WorkQuality()},
+        {"工作评分", WorkDaySummary()},
+        {"日薪", DaySalary()},
+        {"金钱", Money()},
+        {"月薪", Salary()},
     };
 }
 
-void StatManager::SetSalary(int v) { _salary = ClampSalary(v); }
-void StatManager::ForceSetMoney(int v) { _money = ClampMoney(v); }
-void StatManager::ForceSetHealth(int v) { _health = ClampStat(v); }
-void StatManager::ForceSetSpirit(int v) { _spirit = ClampStat(v); }
-void StatManager::ForceSetPower(int v) { _power = ClampStat(v); }
-void StatManager::ForceSetDaySalary(int v) { _daySalary = ClampDaySalary(v); }
-void StatManager::ForceSetPerformance(int v) { _performance = std::clamp(v, MIN_PERF, 1000); }
-void StatManager::ForceSetMood(int v) { _spirit = ClampStat(v); }
-void StatManager::ForceSetHunger(int v) { _power = ClampStat(v); }
-void StatManager::ForceSetLevelDesign(int v) { _levelDesign = ClampStat(v); }
-void StatManager::ForceSetExecution(int v) { _execution = ClampStat(v); }
-void StatManager::ForceSetSystemDesign(int v) { _systemDesign = ClampStat(v); }
-void StatManager::ForceSetCombat(int v) { _combat = ClampStat(v); }
-void StatManager::ForceSetNumerical(int v) { _numerical = ClampStat(v); }
-void StatManager::ForceSetWriting(int v) { _writing = ClampStat(v); }
-void StatManager::ForceSetArt(int v) { _art = ClampStat(v); }
-void StatManager::ForceSetProgramming(int v) { _programming = ClampStat(v); }
-void StatManager::ForceSetCommunication(int v) { _communication = ClampStat(v); }
-void StatManager::ForceSetManagement(int v) { _management = ClampStat(v); }
-void StatManager::ForceSetLuck(int v) { _luck = ClampStat(v); }
-void StatManager::ForceSetSleep(int v) { _sleep = ClampStat(v); }
-void StatManager::ForceSetWeight(int v) { _weight = ClampStat(v); }
-
-void StatManager::ForceSetWorkStatus(int v)
+void StatManager::ForceSet(std::string_view key, int value)
 {
-    _workStatus = ClampStat(v);
-    RecalcWorkDaySummary();
+    const StatDef* stat = FindStat(key);
+    if (!stat || stat->change == StatChange::WorkedOut) return;
+    ValueOf(*stat) = std::clamp(value, stat->min, stat->SetMax());
+    if (stat->change != StatChange::Clamped) RecalcWorkDaySummary();
 }
 
-void StatManager::ForceSetWorkQuality(int v)
+void StatManager::RestoreSaved(const SaveData& d)
 {
-    _workQuality = ClampStat(v);
-    RecalcWorkDaySummary();
-}
-
-void StatManager::ForceSet(int money, int health, int spirit, int power, int workStatus, int workQuality,
-                           int daySalary, int performance, int salary, int levelDesign, int execution,
-                           int systemDesign, int combat, int numerical, int writing, int art, int programming,
-                           int communication, int management, int luck, int sleep, int weight, int yesCount,
-                           int noCount)
-{
-    _money = money;
-    _health = health;
-    _spirit = spirit;
-    _power = power;
-    _workStatus = workStatus;
-    _workQuality = workQuality;
-    _daySalary = daySalary;
-    _performance = performance;
-    _salary = salary;
-    _levelDesign = levelDesign;
-    _execution = execution;
-    _systemDesign = systemDesign;
-    _combat = combat;
-    _numerical = numerical;
-    _writing = writing;
-    _art = art;
-    _programming = programming;
-    _communication = communication;
-    _management = management;
-    _luck = luck;
-    _sleep = sleep;
-    _weight = weight;
-    _yesCount = yesCount;
-    _noCount = noCount;
+    for (const StatDef& stat : STATS) {
+        if (stat.saved) ValueOf(stat) = d.*stat.saved;
+    }
     activeBuffs.clear();  // buffs are not saved
     RecalcWorkDaySummary();
+}
+
+void StatManager::CaptureSaved(SaveData& d) const
+{
+    for (const StatDef& stat : STATS) {
+        if (stat.saved) d.*stat.saved = ValueOf(stat);
+    }
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
-// Every number that describes the player. Other parts change stats by key through Modify,
-// which clamps, notifies and runs the vital check; the direct setters and ForceSet bypass the
-// notifications for the debug panel and the saved game.
+// Every number that describes the player, one slot per row of the stat table
+// (data/StatTable.h). Other parts change stats by key through Modify, which clamps, notifies
+// and runs the vital check; ForceSet and RestoreSaved bypass the notifications for the debug
+// panel and the saved game.
 //
 // Sections: stats and keys (StatManager.cpp), work rating, wage raises, resets and day
 // snapshots (StatManagerDay.cpp), buffs (StatManagerBuffs.cpp).
@@ -17,6 +18,7 @@
 #include "core/StatRecords.h"
 #include "data/SaveData.h"
 #include "data/StatModifier.h"
+#include "data/StatTable.h"
 #include "engine/Component.h"
 #include "engine/OrderedMap.h"
 #include "engine/Signal.h"
@@ -25,13 +27,13 @@ namespace game {
 
 class StatManager : public engine::Component {
 public:
-    static constexpr int MIN_STAT = 0;
-    static constexpr int MAX_STAT = 100;
-    static constexpr int MIN_PERF = -100;
-    static constexpr int MAX_PERF = 500;
-    static constexpr int MAX_MONEY = 99999999;
-    static constexpr int MAX_SALARY = 9999999;
-    static constexpr int MAX_DAY_SALARY = 10000;
+    static constexpr int MIN_STAT = game::MIN_STAT;
+    static constexpr int MAX_STAT = game::MAX_STAT;
+    static constexpr int MIN_PERF = game::MIN_PERF;
+    static constexpr int MAX_PERF = game::MAX_PERF;
+    static constexpr int MAX_MONEY = game::MAX_MONEY;
+    static constexpr int MAX_SALARY = game::MAX_SALARY;
+    static constexpr int MAX_DAY_SALARY = game::MAX_DAY_SALARY;
 
     // The delta as passed to Modify, not the applied change.
     engine::Signal<const std::string&, int> OnStatChanged;
@@ -39,38 +41,38 @@ public:
     engine::Signal<const std::string&> OnStatCritical;
 
     // The vital stats, in the order a run's end names them when several are spent at once.
-    static constexpr std::array<std::string_view, 4> VITALS = {"Power", "Health", "Spirit", "Money"};
+    static constexpr std::array<std::string_view, 4> VITALS = {stat::POWER, stat::HEALTH, stat::SPIRIT, stat::MONEY};
     // The one rule of the vital stats: at or below 0 the run ends.
     static constexpr bool IsSpent(int vitalValue) { return vitalValue <= 0; }
 
-    int Health() const { return _health; }
-    int Spirit() const { return _spirit; }
-    int Power() const { return _power; }
-    int WorkStatus() const { return _workStatus; }
-    int WorkQuality() const { return _workQuality; }
-    int Performance() const { return _performance; }
-    int DaySalary() const { return _daySalary; }
-    int Money() const { return _money; }
-    int Salary() const { return _salary; }
-    int WorkDaySummary() const { return _workDaySummary; }
-    int LevelDesign() const { return _levelDesign; }
-    int SystemDesign() const { return _systemDesign; }
-    int Combat() const { return _combat; }
-    int Numerical() const { return _numerical; }
-    int Writing() const { return _writing; }
-    int Art() const { return _art; }
-    int Execution() const { return _execution; }
-    int Programming() const { return _programming; }
-    int Communication() const { return _communication; }
-    int Management() const { return _management; }
-    int Luck() const { return _luck; }
-    int Sleep() const { return _sleep; }
-    int Weight() const { return _weight; }
-    int YesCount() const { return _yesCount; }
-    int NoCount() const { return _noCount; }
-    int WorkProgress() const { return _workStatus; }
-    int Mood() const { return _spirit; }
-    int Hunger() const { return _power; }
+    int Health() const { return _values[StatSlot(stat::HEALTH)]; }
+    int Spirit() const { return _values[StatSlot(stat::SPIRIT)]; }
+    int Power() const { return _values[StatSlot(stat::POWER)]; }
+    int WorkStatus() const { return _values[StatSlot(stat::WORK_STATUS)]; }
+    int WorkQuality() const { return _values[StatSlot(stat::WORK_QUALITY)]; }
+    int Performance() const { return _values[StatSlot(stat::PERFORMANCE)]; }
+    int DaySalary() const { return _values[StatSlot(stat::DAY_SALARY)]; }
+    int Money() const { return _values[StatSlot(stat::MONEY)]; }
+    int Salary() const { return _values[StatSlot(stat::SALARY)]; }
+    int WorkDaySummary() const { return _values[StatSlot(stat::WORK_DAY_SUMMARY)]; }
+    int LevelDesign() const { return _values[StatSlot(stat::LEVEL_DESIGN)]; }
+    int SystemDesign() const { return _values[StatSlot(stat::SYSTEM_DESIGN)]; }
+    int Combat() const { return _values[StatSlot(stat::COMBAT)]; }
+    int Numerical() const { return _values[StatSlot(stat::NUMERICAL)]; }
+    int Writing() const { return _values[StatSlot(stat::WRITING)]; }
+    int Art() const { return _values[StatSlot(stat::ART)]; }
+    int Execution() const { return _values[StatSlot(stat::EXECUTION)]; }
+    int Programming() const { return _values[StatSlot(stat::PROGRAMMING)]; }
+    int Communication() const { return _values[StatSlot(stat::COMMUNICATION)]; }
+    int Management() const { return _values[StatSlot(stat::MANAGEMENT)]; }
+    int Luck() const { return _values[StatSlot(stat::LUCK)]; }
+    int Sleep() const { return _values[StatSlot(stat::SLEEP)]; }
+    int Weight() const { return _values[StatSlot(stat::WEIGHT)]; }
+    int YesCount() const { return _values[StatSlot(stat::YES_COUNT)]; }
+    int NoCount() const { return _values[StatSlot(stat::NO_COUNT)]; }
+    int WorkProgress() const { return WorkStatus(); }
+    int Mood() const { return Spirit(); }
+    int Hunger() const { return Power(); }
     int OutstandingCount() const { return _outstandingCount; }
 
     // Stats by key.
@@ -89,36 +91,12 @@ public:
     // Display name to value, in the order of the stat bars and the day summary.
     engine::OrderedMap<int> GetDisplayStats() const;
 
-    // Clamped to the stat's range; no notification, no vital check.
-    void SetSalary(int v);
-    void ForceSetMoney(int v);
-    void ForceSetHealth(int v);
-    void ForceSetSpirit(int v);
-    void ForceSetPower(int v);
-    void ForceSetWorkStatus(int v);
-    void ForceSetWorkQuality(int v);
-    void ForceSetDaySalary(int v);
-    void ForceSetPerformance(int v);  // -100..1000, wider than Modify's range
-    void ForceSetMood(int v);
-    void ForceSetHunger(int v);
-    void ForceSetLevelDesign(int v);
-    void ForceSetExecution(int v);
-    void ForceSetSystemDesign(int v);
-    void ForceSetCombat(int v);
-    void ForceSetNumerical(int v);
-    void ForceSetWriting(int v);
-    void ForceSetArt(int v);
-    void ForceSetProgramming(int v);
-    void ForceSetCommunication(int v);
-    void ForceSetManagement(int v);
-    void ForceSetLuck(int v);
-    void ForceSetSleep(int v);
-    void ForceSetWeight(int v);
-    // The saved game's values, trusted as they are (no clamp); clears the buffs.
-    void ForceSet(int money, int health, int spirit, int power, int workStatus, int workQuality, int daySalary,
-                  int performance, int salary, int levelDesign, int execution, int systemDesign, int combat,
-                  int numerical, int writing, int art, int programming, int communication, int management, int luck,
-                  int sleep, int weight, int yesCount, int noCount);
+    // Any stat by key or older name, clamped to the range a direct set may reach; no
+    // notification, no vital check. The work rating follows; an unknown key does nothing.
+    void ForceSet(std::string_view key, int value);
+    // The saved game's stats, trusted as they are (no clamp); clears the buffs.
+    void RestoreSaved(const SaveData& d);
+    void CaptureSaved(SaveData& d) const;
 
     // Work rating and day snapshots.
     // The daily-wage raise this rating earns (already added to DaySalary), or 0.
@@ -154,21 +132,18 @@ public:
     std::optional<std::vector<std::string>> GetBuffTipsForModifiers(const std::vector<StatModifier>& modifiers) const;
 
 private:
-    struct KeyInfo;
     // Display names that the snapshot restore maps the old names onto.
     static constexpr std::string_view POWER_LABEL = "体力";
     static constexpr std::string_view SPIRIT_LABEL = "精力";
 
     using BuffTipMap = engine::OrderedMap<std::vector<std::string>>;
 
-    static const KeyInfo* FindKey(std::string_view statName);
-    // The key's own range; keys outside the table use ClampStat.
-    static int ClampFor(const KeyInfo* key, std::int64_t value);
-    static int ClampStat(std::int64_t value);
-    static int ClampPerf(std::int64_t value);
-    static int ClampMoney(std::int64_t value);
-    static int ClampSalary(std::int64_t value);
-    static int ClampDaySalary(std::int64_t value);
+    // The row of a key that content may change, or null (the tallies are not among them).
+    static const StatDef* FindContentStat(std::string_view statName);
+    // The row's own range; keys outside the table use the plain stat range.
+    static int ClampFor(const StatDef* stat, std::int64_t value);
+    int& ValueOf(const StatDef& stat) { return _values[static_cast<std::size_t>(&stat - STATS.data())]; }
+    int ValueOf(const StatDef& stat) const { return _values[static_cast<std::size_t>(&stat - STATS.data())]; }
     void CheckCritical();
 
     int ScaledByAbility(int ability, int rawDelta) const;
@@ -177,35 +152,15 @@ private:
     int ScaleByBuffs(int delta, BuffTipMap* tips, const std::string& statName) const;
     std::vector<std::string> TipLines(const BuffTipMap& tips, bool displayNames) const;
 
-    int _health = 80;
-    int _spirit = 80;
-    int _power = 50;
-    int _workStatus = 0;
-    int _workQuality = 0;
-    int _performance = 0;
-    int _daySalary = 100;
-    int _money = 100;
-    int _salary = 8000;
-    int _workDaySummary = 0;
-    int _levelDesign = 0;
-    int _systemDesign = 0;
-    int _combat = 0;
-    int _numerical = 0;
-    int _writing = 0;
-    int _art = 0;
-    int _execution = 0;
-    int _programming = 0;
-    int _communication = 0;
-    int _management = 0;
-    int _luck = 0;
-    int _sleep = 80;
-    int _weight = 0;
+    std::array<int, STATS.size()> _values = [] {
+        std::array<int, STATS.size()> initial{};
+        for (std::size_t i = 0; i < STATS.size(); ++i) initial[i] = STATS[i].initial;
+        return initial;
+    }();
     bool _gotQualify = false;
     bool _gotGood = false;
     bool _gotExcellent = false;
     int _outstandingCount = 0;
-    int _yesCount = 0;
-    int _noCount = 0;
     std::vector<ActiveBuff> activeBuffs;
     BuffTipMap _buffTips;
     engine::OrderedMap<int> dayStartSnapshot;

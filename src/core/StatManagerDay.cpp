@@ -20,7 +20,8 @@ constexpr int OUTSTANDING_LAST_PAID = 1000;
 
 int StatManager::AddDaySalaryRaise(int raise)
 {
-    _daySalary = ClampDaySalary(std::int64_t{_daySalary} + raise);
+    int& daySalary = _values[StatSlot(stat::DAY_SALARY)];
+    daySalary = ClampFor(FindStat(stat::DAY_SALARY), std::int64_t{daySalary} + raise);
     return raise;  // the raise granted, even when the cap kept part of it
 }
 
@@ -76,19 +77,19 @@ void StatManager::RestoreGradeTracking(bool gotQualify, bool gotGood, bool gotEx
 void StatManager::ResetDailyWork()
 {
     RecalcWorkDaySummary();
-    _workStatus = 0;
-    _workQuality = 0;
+    _values[StatSlot(stat::WORK_STATUS)] = 0;
+    _values[StatSlot(stat::WORK_QUALITY)] = 0;
 }
 
 void StatManager::ResetWorkStatus()
 {
     RecalcWorkDaySummary();
-    _workStatus = 0;
+    _values[StatSlot(stat::WORK_STATUS)] = 0;
 }
 
 void StatManager::ResetWorkProgress() { ResetWorkStatus(); }
 
-void StatManager::ResetPerformance() { _performance = 0; }
+void StatManager::ResetPerformance() { _values[StatSlot(stat::PERFORMANCE)] = 0; }
 
 void StatManager::SnapshotDayStart()
 {
@@ -98,13 +99,11 @@ void StatManager::SnapshotDayStart()
 
 engine::OrderedMap<int> StatManager::GetHiddenStatsSnapshot() const
 {
-    return {
-        {"LevelDesign", _levelDesign},     {"Execution", _execution}, {"SystemDesign", _systemDesign},
-        {"Combat", _combat},               {"Numerical", _numerical}, {"Writing", _writing},
-        {"Art", _art},                     {"Programming", _programming},
-        {"Communication", _communication}, {"Management", _management},
-        {"Luck", _luck},                   {"Sleep", _sleep},         {"Weight", _weight},
-    };
+    engine::OrderedMap<int> hidden;
+    for (const StatDef& stat : STATS) {
+        if (stat.hidden) hidden.Set(stat.key, ValueOf(stat));
+    }
+    return hidden;
 }
 
 engine::OrderedMap<DayChange> StatManager::GetDayChanges() const

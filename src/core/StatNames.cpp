@@ -4,41 +4,33 @@
 #include <array>
 #include <utility>
 
+#include "data/StatTable.h"
+
 namespace game {
 namespace {
 
 using Entry = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Entry, 28> NAMES{{
-    {"Money", "金钱"},
-    {"Health", "健康"},
-    {"Spirit", "精力"},
-    {"Power", "体力"},
-    {"WorkStatus", "工作进度"},
-    {"WorkQuality", "工作质量"},
-    {"DaySalary", "日薪"},
-    {"Performance", "绩效"},
-    {"Salary", "月薪"},
-    {"LevelDesign", "关卡能力"},
-    {"Execution", "执行能力"},
-    {"SystemDesign", "系统能力"},
-    {"Combat", "战斗能力"},
-    {"Numerical", "数值能力"},
-    {"Writing", "文案能力"},
-    {"Art", "美术能力"},
-    {"Programming", "程序能力"},
-    {"Communication", "沟通能力"},
-    {"Management", "管理能力"},
-    {"Luck", "幸运"},
-    {"Sleep", "睡眠"},
-    {"Weight", "肥胖"},
+// Keys with a picture and a name that are no stat: a choice's time and an affinity change.
+constexpr std::array<Entry, 2> OTHER_NAMES{{
     {"TimeCost", "时间"},
     {"Relate", "友好度"},
-    {"WorkDaySummary", "工作总评分"},
-    {"Mood", "精力"},
-    {"Hunger", "体力"},
-    {"WorkProgress", "工作进度"},
 }};
+
+// The stat table's named rows, the other keys, then the older names under their stat's name.
+const std::vector<Entry>& Names()
+{
+    static const std::vector<Entry> names = [] {
+        std::vector<Entry> out;
+        for (const StatDef& stat : STATS) {
+            if (!stat.displayName.empty()) out.emplace_back(stat.key, stat.displayName);
+        }
+        out.insert(out.end(), OTHER_NAMES.begin(), OTHER_NAMES.end());
+        for (const StatAlias& alias : STAT_ALIASES) out.emplace_back(alias.name, FindStat(alias.key)->displayName);
+        return out;
+    }();
+    return names;
+}
 
 }  // namespace
 
@@ -46,8 +38,7 @@ const std::vector<std::string>& StatNames::KnownStats()
 {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> out;
-        out.reserve(NAMES.size());
-        for (const auto& [key, name] : NAMES) out.emplace_back(key);
+        for (const auto& [key, name] : Names()) out.emplace_back(key);
         return out;
     }();
     return keys;
@@ -55,8 +46,9 @@ const std::vector<std::string>& StatNames::KnownStats()
 
 std::string StatNames::GetDisplayName(std::string_view statName)
 {
-    const auto it = std::find_if(NAMES.begin(), NAMES.end(), [&](const Entry& e) { return e.first == statName; });
-    return std::string(it == NAMES.end() ? statName : it->second);
+    const auto& names = Names();
+    const auto it = std::find_if(names.begin(), names.end(), [&](const Entry& e) { return e.first == statName; });
+    return std::string(it == names.end() ? statName : it->second);
 }
 
 }  // namespace game

@@ -46,11 +46,17 @@ struct FlagPair {
     }
 };
 
+struct SaveData;
+// The stat fields, in the stat table's order (data/StatTable.h).
+template <class V>
+void VisitSavedStats(SaveData& d, V& v);
+
 struct SaveData {
     int currentDay = 0;
     int currentHour = 0;
     int currentMinute = 0;
     std::string weather;
+    // The stats: the stat table names each field, its JSON key and its limits.
     int money = 100;
     int health = 0;
     int spirit = 0;
@@ -113,30 +119,7 @@ struct SaveData {
         v("currentHour", currentHour);
         v("currentMinute", currentMinute);
         v("weather", weather);
-        v("money", money);
-        v("health", health);
-        v("spirit", spirit);
-        v("power", power);
-        v("workStatus", workStatus);
-        v("workQuality", workQuality);
-        v("daySalary", daySalary);
-        v("performance", performance);
-        v("salary", salary);
-        v("levelDesign", levelDesign);
-        v("execution", execution);
-        v("systemDesign", systemDesign);
-        v("combat", combat);
-        v("numerical", numerical);
-        v("writing", writing);
-        v("art", art);
-        v("programming", programming);
-        v("communication", communication);
-        v("management", management);
-        v("luck", luck);
-        v("sleep", sleep);
-        v("weight", weight);
-        v("yesCount", yesCount);
-        v("noCount", noCount);
+        VisitSavedStats(*this, v);  // money … noCount
         v("monthlySalary", monthlySalary);
         v("warnings", warnings);
         v("qualifyCount", qualifyCount);
@@ -166,3 +149,7 @@ struct SaveData {
 };
 
 }  // namespace game
+
+// The stat table points into SaveData, and SaveData's fields walk the table: whichever of the
+// two is included first, both are complete before any record is read or written.
+#include "data/StatTable.h"

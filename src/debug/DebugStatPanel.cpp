@@ -20,47 +20,6 @@
 namespace game {
 namespace {
 
-using Getter = int (StatManager::*)() const;
-using Setter = void (StatManager::*)(int);
-
-struct StatAccess {
-    const char* key;
-    Getter get;
-    Setter set;
-};
-
-// Every row but the monthly salary, which belongs to the game controller.
-constexpr StatAccess STAT_ACCESS[] = {
-    {"Money", &StatManager::Money, &StatManager::ForceSetMoney},
-    {"Spirit", &StatManager::Spirit, &StatManager::ForceSetSpirit},
-    {"Health", &StatManager::Health, &StatManager::ForceSetHealth},
-    {"Power", &StatManager::Power, &StatManager::ForceSetPower},
-    {"WorkStatus", &StatManager::WorkStatus, &StatManager::ForceSetWorkStatus},
-    {"WorkQuality", &StatManager::WorkQuality, &StatManager::ForceSetWorkQuality},
-    {"DaySalary", &StatManager::DaySalary, &StatManager::ForceSetDaySalary},
-    {"Performance", &StatManager::Performance, &StatManager::ForceSetPerformance},
-    {"LevelDesign", &StatManager::LevelDesign, &StatManager::ForceSetLevelDesign},
-    {"Execution", &StatManager::Execution, &StatManager::ForceSetExecution},
-    {"SystemDesign", &StatManager::SystemDesign, &StatManager::ForceSetSystemDesign},
-    {"Combat", &StatManager::Combat, &StatManager::ForceSetCombat},
-    {"Numerical", &StatManager::Numerical, &StatManager::ForceSetNumerical},
-    {"Writing", &StatManager::Writing, &StatManager::ForceSetWriting},
-    {"Art", &StatManager::Art, &StatManager::ForceSetArt},
-    {"Programming", &StatManager::Programming, &StatManager::ForceSetProgramming},
-    {"Communication", &StatManager::Communication, &StatManager::ForceSetCommunication},
-    {"Management", &StatManager::Management, &StatManager::ForceSetManagement},
-    {"Luck", &StatManager::Luck, &StatManager::ForceSetLuck},
-    {"Sleep", &StatManager::Sleep, &StatManager::ForceSetSleep},
-    {"Weight", &StatManager::Weight, &StatManager::ForceSetWeight},
-};
-constexpr std::string_view SALARY = "Salary";
-
-const StatAccess* AccessOf(std::string_view key)
-{
-    const auto it = port::ranges::find_if(STAT_ACCESS, [key](const StatAccess& a) { return key == a.key; });
-    return it == std::end(STAT_ACCESS) ? nullptr : &*it;
-}
-
 bool InRows(const std::vector<DebugStatPanel::StatRow>& rows, std::string_view key)
 {
     return port::ranges::any_of(rows, [key](const DebugStatPanel::StatRow& r) { return key == r.key; });
@@ -133,25 +92,24 @@ void DebugStatPanel::Update()
 int DebugStatPanel::GetVisible(std::string_view key) const
 {
     if (!InRows(VisibleRows, key)) return 0;
-    if (key == SALARY) return _gm ? _gm->MonthlySalary() : 0;
-    const StatAccess* a = AccessOf(key);
-    return _sm && a ? (_sm->*a->get)() : 0;
+    // The monthly salary belongs to the game controller; every other row to the stats.
+    if (key == stat::SALARY) return _gm ? _gm->MonthlySalary() : 0;
+    return _sm ? _sm->GetStatValue(key) : 0;
 }
 
 int DebugStatPanel::GetHidden(std::string_view key) const
 {
-    const StatAccess* a = AccessOf(key);
-    return _sm && a && InRows(HiddenRows, key) ? (_sm->*a->get)() : 0;
+    return _sm && InRows(HiddenRows, key) ? _sm->GetStatValue(key) : 0;
 }
 
 void DebugStatPanel::SetStat(std::string_view key, bool isVisible, int val)
 {
     if (!InRows(isVisible ? VisibleRows : HiddenRows, key)) return;
-    if (key == SALARY) {
+    if (key == stat::SALARY) {
         if (_gm) _gm->SetMonthlySalary(val);
         return;
     }
-    if (const StatAccess* a = AccessOf(key); a && _sm) (_sm->*a->set)(val);
+    if (_sm) _sm->ForceSet(key, val);
 }
 
 void DebugStatPanel::AdjustStat(std::string_view key, bool isVisible, int delta)

@@ -43,7 +43,7 @@ void EventManager::ProcessChoice(EventPtr evt, bool isYes)
         if (statManager->WorkQuality() != 0) {
             engine::Log::Warning("ProcessChoice: WorkQuality={0}, 防残留清零 (alarm={1})", statManager->WorkQuality(),
                                  evt->eventId);
-            statManager->ForceSetWorkQuality(0);
+            statManager->ForceSet(stat::WORK_QUALITY, 0);
         }
     }
     ProcessYes(*evt);

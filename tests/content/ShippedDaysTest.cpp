@@ -115,10 +115,10 @@ public:
     // Keeps the run alive: these days check the chains, not the balance.
     void TopUp()
     {
-        stats->ForceSetPower(std::max(stats->Power(), 60));
-        stats->ForceSetSpirit(std::max(stats->Spirit(), 60));
-        stats->ForceSetHealth(std::max(stats->Health(), 60));
-        stats->ForceSetMoney(std::max(stats->Money(), 3000));
+        stats->ForceSet(game::stat::POWER, std::max(stats->Power(), 60));
+        stats->ForceSet(game::stat::SPIRIT, std::max(stats->Spirit(), 60));
+        stats->ForceSet(game::stat::HEALTH, std::max(stats->Health(), 60));
+        stats->ForceSet(game::stat::MONEY, std::max(stats->Money(), 3000));
     }
 
     engine::SeededRandom _random;

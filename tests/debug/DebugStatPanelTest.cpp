@@ -63,7 +63,7 @@ TEST_F(StatPanel, EveryRowWritesThroughItsClamp)
     EXPECT_EQ(game->MonthlySalary(), -3);
 
     // A key of the other list, or of no list, is neither read nor written.
-    stats->ForceSetLuck(40);
+    stats->ForceSet(game::stat::LUCK, 40);
     panel->SetStat("Luck", true, 7);
     panel->SetStat("Hygiene", true, 7);
     EXPECT_EQ(stats->Luck(), 40);

@@ -47,7 +47,7 @@ TEST(ChoiceProcessing, FailedYesConditionStillSpendsTimeRelationAndAchievement)
     EXPECT_EQ(w.world.stats->YesCount(), 1);
     EXPECT_THAT(w.TakeShown(), ElementsAre("commute"));
 
-    w.world.stats->ForceSetMoney(1000);
+    w.world.stats->ForceSet(game::stat::MONEY, 1000);
     w.Choose("gamble");
     EXPECT_EQ(w.world.stats->Money(), 1500);
     EXPECT_THAT(w.TakeShown(), ElementsAre("commute"));
@@ -74,8 +74,8 @@ TEST(ChoiceProcessing, MorningAlarmClearsWorkLeftFromTheDayBefore)
 {
     ChoiceWorld w;
     engine::LogCapture log;
-    w.world.stats->ForceSetWorkStatus(35);
-    w.world.stats->ForceSetWorkQuality(20);
+    w.world.stats->ForceSet(game::stat::WORK_STATUS, 35);
+    w.world.stats->ForceSet(game::stat::WORK_QUALITY, 20);
 
     w.Choose("wd_h_alarm800");
 
@@ -86,7 +86,7 @@ TEST(ChoiceProcessing, MorningAlarmClearsWorkLeftFromTheDayBefore)
     EXPECT_EQ(w.world.events->GetFlag("woke"), "1");
 
     // The no choice leaves them.
-    w.world.stats->ForceSetWorkStatus(35);
+    w.world.stats->ForceSet(game::stat::WORK_STATUS, 35);
     w.Choose("wd_h_alarm800", false);
     EXPECT_EQ(w.world.stats->WorkProgress(), 35);
 }
@@ -147,7 +147,7 @@ TEST(ChoiceProcessing, BuffsLastTurnScalesTheAffinityChangeToo)
     CoreScene world;  // day.csv: lunch_canteen gives Power +30 and npc102 +15 in 50 minutes
     world.game->StartNewGame();
     world.npcs->MarkAsMet("npc102");
-    world.stats->ForceSetPower(10);
+    world.stats->ForceSet(game::stat::POWER, 10);
     world.stats->AddBuff("小确幸", game::BuffTarget::Increase, 2.0f, 1, "", true);
     const int affinity = world.npcs->GetAffinity("npc102");
 
@@ -176,7 +176,7 @@ TEST(ChoiceProcessing, InterruptingEventsAndTheDisplacedChain)
 {
     ChoiceWorld w;
     RecordingScreen& screen = *w.world.screen;
-    w.world.stats->ForceSetPower(15);
+    w.world.stats->ForceSet(game::stat::POWER, 15);
 
     w.world.events->RequestNextEvent("CAT:111");
     ASSERT_TRUE(screen.warningConfirmed);

@@ -3,14 +3,12 @@
 // a save stored again keeps its text.
 // Tables: tests/game/fixtures/core/continue.csv and day.csv.
 
-#include <fstream>
-#include <sstream>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "CoreScene.h"
 #include "support/CaseName.h"
+#include "support/ReadFile.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -42,7 +40,7 @@ TEST_P(HeldNextEvent, ContinueShowsWhatWasHeldAndPaysTheAnswerOnce)
     world.game->StartNewGame();
     world.time->SetTime(3, c.hour, c.minute, "");
     world.game->SetCurrentSite("在公司");
-    world.stats->ForceSetSpirit(c.spirit);
+    world.stats->ForceSet(game::stat::SPIRIT, c.spirit);
     world.screen->Take();
 
     world.game->OnChoiceYes(world.events->GetEventById(c.answered));
@@ -77,7 +75,7 @@ TEST(Continue, KeepsThePendingAffinityEventAndTheDaysSettlement)
     world.time->SetTime(3, 20, 0, "");
     world.game->SetCurrentSite("在公司");
     world.game->SetSettlementDoneToday(true);
-    world.stats->ForceSetPerformance(50);
+    world.stats->ForceSet(game::stat::PERFORMANCE, 50);
     world.game->OnChoiceYes(world.events->GetEventById("chat"));  // npc102 rises across 20
     ASSERT_EQ(world.Shown(), "after_bonus");
 
@@ -93,21 +91,13 @@ TEST(Continue, KeepsThePendingAffinityEventAndTheDaysSettlement)
     EXPECT_EQ(world.stats->Performance(), 50);
 }
 
-std::string ReadFixture(const char* path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Written by the build before the save learnt the settlement, the pending affinity event and
 // the held request: day 1, 15:30, work_task_b on screen, a fortune buff active, two flags set
 // and affinity_102_20 pending.
 TEST(Continue, SaveOfAnOlderBuildLoadsAndPlaysOn)
 {
     CoreScene world;
-    const std::string stored = ReadFixture(RD_GAME_FIXTURES "/core/saves/afternoon_day1.json");
+    const std::string stored = test::ReadFile(RD_GAME_FIXTURES "/core/saves/afternoon_day1.json");
     ASSERT_FALSE(stored.empty());
     world.prefs->SetString(game::SaveManager::SAVE_KEY, stored);
     world.prefs->Flush();
@@ -145,7 +135,7 @@ TEST(Continue, SaveOfAnOlderBuildLoadsAndPlaysOn)
 TEST(Continue, SaveStoredAgainKeepsItsText)
 {
     CoreScene world;
-    const std::string fixture = ReadFixture(RD_GAME_FIXTURES "/core/saves/commute_day1.json");
+    const std::string fixture = test::ReadFile(RD_GAME_FIXTURES "/core/saves/commute_day1.json");
     ASSERT_FALSE(fixture.empty());
     world.prefs->SetString(game::SaveManager::SAVE_KEY, fixture);
     const auto loaded = world.saves->Load();

@@ -172,7 +172,7 @@ TEST_P(WornDownToZero, EndsTheRunBeforeTheDayEndWork)
     CoreScene world("dayend.csv");
     world.game->StartNewGame();
     world.time->SetTime(4, 9, 0, "");
-    world.stats->ForceSetPower(20);
+    world.stats->ForceSet(game::stat::POWER, 20);
     world.game->SetSettlementDoneToday(GetParam().settledToday);
     world.screen->Take();
 

@@ -56,8 +56,8 @@ TEST_P(NextEvent, Resolves)
     const ResolveCase& c = GetParam();
     CoreScene world("resolve.csv");
     Playing(world, c.hour, c.minute, c.site);
-    world.stats->ForceSetSleep(c.sleep);
-    world.stats->ForceSetWorkStatus(c.workProgress);
+    world.stats->ForceSet(game::stat::SLEEP, c.sleep);
+    world.stats->ForceSet(game::stat::WORK_STATUS, c.workProgress);
     if (c.overtime) world.events->SetSkipOffWorkUntil2200();
 
     world.events->RequestNextEvent(c.request);
@@ -190,7 +190,7 @@ TEST(EventScheduler, VitalCheckComesFirst)
     CoreScene world;
     Playing(world, 12, 30, "在公司");
     world.events->SetHadLunchToday(false);
-    world.stats->ForceSetMoney(0);
+    world.stats->ForceSet(game::stat::MONEY, 0);
     world.events->RequestNextEvent("commute");
     EXPECT_THAT(world.screen->Take(), ElementsAre("ShowGameOver Dead_Money 1"));
 }
@@ -251,7 +251,7 @@ TEST(EventScheduler, CategoryPick)
     EXPECT_EQ(events.PickFromCategory("777", "pick_a")->eventId, "pick_b");
     EXPECT_EQ(events.PickFromCategory("120", "lunch_canteen")->eventId, "lunch_canteen");
     // Conditions filter: energy decides between the work events.
-    world.stats->ForceSetSpirit(20);
+    world.stats->ForceSet(game::stat::SPIRIT, 20);
     EXPECT_EQ(events.PickFromCategory("111", "")->eventId, "tidy_desk");
     EXPECT_EQ(events.PickFromCategory("404", ""), nullptr);
 }

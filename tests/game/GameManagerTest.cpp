@@ -96,10 +96,10 @@ TEST(GameManager, NextDayRecoversAndStartsItsFirstEvent)
 {
     CoreScene world;
     world.game->StartNewGame();
-    world.stats->ForceSetPower(95);
-    world.stats->ForceSetSpirit(40);
-    world.stats->ForceSetWorkStatus(80);
-    world.stats->ForceSetWorkQuality(50);
+    world.stats->ForceSet(game::stat::POWER, 95);
+    world.stats->ForceSet(game::stat::SPIRIT, 40);
+    world.stats->ForceSet(game::stat::WORK_STATUS, 80);
+    world.stats->ForceSet(game::stat::WORK_QUALITY, 50);
     world.screen->Take();
 
     world.game->StartNextDay();
@@ -130,8 +130,8 @@ TEST_P(DayEvaluation, AdjustsPerformanceAfterTheDayEndSave)
 {
     CoreScene world;
     world.game->StartNewGame();
-    world.stats->ForceSetPerformance(50);
-    world.stats->ForceSetWorkStatus(GetParam().workStatus);
+    world.stats->ForceSet(game::stat::PERFORMANCE, 50);
+    world.stats->ForceSet(game::stat::WORK_STATUS, GetParam().workStatus);
 
     world.events->TriggerDayComplete();
 

@@ -32,7 +32,7 @@ void PrepareReview(CoreScene& world, const Review& r)
     world.game->SetWarnings(r.warnings);
     world.game->SetQualifyCount(r.qualifyCount);
     world.game->SetExcellentCount(r.excellentCount);
-    world.stats->ForceSetPerformance(r.performance);
+    world.stats->ForceSet(game::stat::PERFORMANCE, r.performance);
     world.time->SetTime(30, 22, 0, "");
     world.screen->Take();
 }
@@ -177,7 +177,7 @@ TEST(PayDay, RaiseCountsFromTheNextReview)
     CoreScene world;
     PrepareReview(world, {.performance = 200, .excellentCount = 2});
     world.game->StartNextDay();
-    world.stats->ForceSetPerformance(150);
+    world.stats->ForceSet(game::stat::PERFORMANCE, 150);
     world.time->SetTime(60, 21, 0, "");
     const int money = world.stats->Money();
 

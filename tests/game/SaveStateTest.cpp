@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Collect.h"
+#include "SavedStats.h"
 #include "TestScene.h"
 #include "core/GameManager.h"
 #include "core/NPCManager.h"
@@ -46,7 +47,8 @@ void PlayHalfADay(GameManager& gm)
     TimeManager& tm = *gm.timeManager;
     StatManager& sm = *gm.statManager;
     tm.SetTime(12, 15, 40, "阴");
-    sm.ForceSet(4321, 66, 55, 44, 70, 60, 130, 900, 9000, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 31, 32);
+    sm.RestoreSaved(SavedStats(
+        {4321, 66, 55, 44, 70, 60, 130, 900, 9000, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 31, 32}));
     sm.SnapshotDayStart();
     sm.Modify("Art", 3);
     sm.Modify("Money", -300);
@@ -175,7 +177,7 @@ TEST_F(SaveStateTest, CaptureChangesNothingAndLeavesTheTicksToTheCaller)
 TEST_F(SaveStateTest, SnapshotsAreKeyedByDisplayNameAndHiddenKey)
 {
     // No snapshot taken yet: every start value is the current one.
-    gm.statManager->ForceSetArt(9);
+    gm.statManager->ForceSet(game::stat::ART, 9);
     const SaveData d = Capture(gm);
 
     EXPECT_EQ(Collect(d.dayStartSnapshot, &StatPair::key),

@@ -77,7 +77,7 @@ TEST_F(StatManagerBuffsTest, EffectiveDeltaCompoundsInListOrderOnTheOriginalSign
 
 TEST_F(StatManagerBuffsTest, ApplyModifiersBuffsEveryKeyThenModifies)
 {
-    stats().ForceSetExecution(50);
+    stats().ForceSet(game::stat::EXECUTION, 50);
     stats().AddBuff("鸿运当头", BuffTarget::Increase, 2.0f, 5, "Buff_Fortune", true);
     stats().ApplyModifiers({{"Money", 50}, {"WorkStatus", 5}, {"Health", -5}, {"Luck", 0}, {"Money", 1}});
     EXPECT_EQ(stats().Money(), 100 + 100 + 2);

@@ -87,21 +87,21 @@ TEST_F(StatManagerDayTest, GradeRewardSequences)
 
 TEST_F(StatManagerDayTest, RaiseIsReportedInFullAtTheWageCap)
 {
-    stats().ForceSetDaySalary(9990);
+    stats().ForceSet(game::stat::DAY_SALARY, 9990);
     EXPECT_EQ(stats().ProcessGradeReward(90), 30);
     EXPECT_EQ(stats().DaySalary(), 10000);
 }
 
 TEST_F(StatManagerDayTest, ResetsRateTheDayBeforeZeroing)
 {
-    stats().ForceSetWorkStatus(80);
-    stats().ForceSetWorkQuality(50);
+    stats().ForceSet(game::stat::WORK_STATUS, 80);
+    stats().ForceSet(game::stat::WORK_QUALITY, 50);
     stats().ResetWorkProgress();
     EXPECT_EQ(stats().WorkStatus(), 0);
     EXPECT_EQ(stats().WorkQuality(), 50);
     EXPECT_EQ(stats().WorkDaySummary(), 40);
 
-    stats().ForceSetWorkStatus(80);
+    stats().ForceSet(game::stat::WORK_STATUS, 80);
     stats().ResetDailyWork();
     EXPECT_EQ(stats().WorkStatus(), 0);
     EXPECT_EQ(stats().WorkQuality(), 0);

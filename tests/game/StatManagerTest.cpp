@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "SavedStats.h"
 #include "StatsFixture.h"
 
 using game::StatManager;
@@ -93,9 +94,9 @@ TEST_F(StatManagerTest, CriticalCheckRunsAfterEveryModifyInFixedOrder)
 
     critical.clear();
     changed.clear();
-    stats().ForceSetPower(0);
-    stats().ForceSetHealth(0);
-    stats().ForceSetSpirit(0);
+    stats().ForceSet(game::stat::POWER, 0);
+    stats().ForceSet(game::stat::HEALTH, 0);
+    stats().ForceSet(game::stat::SPIRIT, 0);
     EXPECT_THAT(critical, IsEmpty());  // setters do not check
     stats().Modify("Health", 0);       // no notification, but the check runs
     EXPECT_THAT(changed, IsEmpty());
@@ -104,8 +105,8 @@ TEST_F(StatManagerTest, CriticalCheckRunsAfterEveryModifyInFixedOrder)
 
 TEST_F(StatManagerTest, PowerAndMoneyAtZeroBothReported)
 {
-    stats().ForceSetPower(0);
-    stats().ForceSetMoney(0);
+    stats().ForceSet(game::stat::POWER, 0);
+    stats().ForceSet(game::stat::MONEY, 0);
     stats().Modify("Unknown", 2);
     EXPECT_THAT(critical, ElementsAre("Power", "Money"));
 }
@@ -130,8 +131,8 @@ TEST_F(StatManagerTest, AbilityScalingFloorsInSinglePrecision)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        stats().ForceSetExecution(c.ability);
-        stats().ForceSetLevelDesign(c.ability);
+        stats().ForceSet(game::stat::EXECUTION, c.ability);
+        stats().ForceSet(game::stat::LEVEL_DESIGN, c.ability);
         EXPECT_EQ(stats().ApplyWorkProgressModifier(c.raw), c.scaled);
         EXPECT_EQ(stats().ApplyWorkQualityModifier(c.raw), c.scaled);
     }
@@ -139,14 +140,14 @@ TEST_F(StatManagerTest, AbilityScalingFloorsInSinglePrecision)
 
 TEST_F(StatManagerTest, WorkKeysApplyTheirAbilityThenRate)
 {
-    stats().ForceSetExecution(50);
+    stats().ForceSet(game::stat::EXECUTION, 50);
     stats().Modify("WorkStatus", 10);
     EXPECT_EQ(stats().WorkStatus(), 20);
-    stats().ForceSetExecution(10);
+    stats().ForceSet(game::stat::EXECUTION, 10);
     stats().Modify("WorkProgress", -3);
     EXPECT_EQ(stats().WorkProgress(), 16);
 
-    stats().ForceSetLevelDesign(50);
+    stats().ForceSet(game::stat::LEVEL_DESIGN, 50);
     stats().Modify("WorkQuality", 25);  // quality is scaled by level design, not execution
     EXPECT_EQ(stats().WorkQuality(), 50);
     EXPECT_EQ(stats().WorkDaySummary(), 8);  // 0.5 * 0.16 * 100
@@ -165,8 +166,8 @@ TEST_F(StatManagerTest, WorkDaySummaryRoundsHalvesToEvenInSinglePrecision)
         {54, 75, 41}, // 40.500004 in single precision
     };
     for (const Case& c : cases) {
-        stats().ForceSetWorkQuality(c.quality);
-        stats().ForceSetWorkStatus(c.status);
+        stats().ForceSet(game::stat::WORK_QUALITY, c.quality);
+        stats().ForceSet(game::stat::WORK_STATUS, c.status);
         EXPECT_EQ(stats().WorkDaySummary(), c.summary) << c.quality << " x " << c.status;
     }
 }
@@ -187,39 +188,41 @@ TEST_F(StatManagerTest, ClampValueUsesTheKeysRange)
 
 TEST_F(StatManagerTest, DirectSettersClampSilently)
 {
-    using Setter = void (StatManager::*)(int);
     struct Case {
         const char* name;
-        Setter set;
+        const char* key;
         int value;
         const char* readKey;
         int expected;
     } const cases[] = {
-        {"performance above the modify range", &StatManager::ForceSetPerformance, 800, "Performance", 800},
-        {"performance cap", &StatManager::ForceSetPerformance, 1200, "Performance", 1000},
-        {"performance floor", &StatManager::ForceSetPerformance, -200, "Performance", -100},
-        {"money", &StatManager::ForceSetMoney, -5, "Money", 0},
-        {"mood", &StatManager::ForceSetMood, 150, "Spirit", 100},
-        {"hunger", &StatManager::ForceSetHunger, -1, "Power", 0},
-        {"day salary", &StatManager::ForceSetDaySalary, 20000, "DaySalary", 10000},
-        {"salary", &StatManager::SetSalary, 100000000, "Salary", 9999999},
-        {"sleep", &StatManager::ForceSetSleep, 101, "Sleep", 100},
-        {"communication", &StatManager::ForceSetCommunication, 42, "Communication", 42},
+        {"performance above the modify range", "Performance", 800, "Performance", 800},
+        {"performance cap", "Performance", 1200, "Performance", 1000},
+        {"performance floor", "Performance", -200, "Performance", -100},
+        {"money", "Money", -5, "Money", 0},
+        {"mood", "Mood", 150, "Spirit", 100},
+        {"hunger", "Hunger", -1, "Power", 0},
+        {"day salary", "DaySalary", 20000, "DaySalary", 10000},
+        {"salary", "Salary", 100000000, "Salary", 9999999},
+        {"sleep", "Sleep", 101, "Sleep", 100},
+        {"communication", "Communication", 42, "Communication", 42},
+        {"work rating is worked out", "WorkDaySummary", 70, "WorkDaySummary", 0},
+        {"unknown key", "Hygiene", 70, "Hygiene", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        (stats().*c.set)(c.value);
+        stats().ForceSet(c.key, c.value);
         EXPECT_EQ(stats().GetStatValue(c.readKey), c.expected);
         EXPECT_THAT(changed, IsEmpty());
         EXPECT_THAT(critical, IsEmpty());
     }
 }
 
-TEST_F(StatManagerTest, ForceSetTrustsTheSaveAndClearsBuffs)
+TEST_F(StatManagerTest, RestoreSavedTrustsTheSaveAndClearsBuffs)
 {
     stats().AddBuff("小确幸", game::BuffTarget::Increase, 1.5f, 3, "Buff_SmallFortune", true);
-    stats().ForceSet(0, 150, 60, 40, 50, 50, 300, 900, 12000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 21, 22);
+    stats().RestoreSaved(
+        SavedStats({0, 150, 60, 40, 50, 50, 300, 900, 12000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 21, 22}));
     EXPECT_EQ(stats().Money(), 0);
     EXPECT_EQ(stats().Health(), 150);
     EXPECT_EQ(stats().Spirit(), 60);
@@ -260,7 +263,7 @@ TEST_F(StatManagerTest, TimeDecayCountsWholeHalfHours)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.minutes);
         Fresh();
-        stats().ForceSetPower(c.power);
+        stats().ForceSet(game::stat::POWER, c.power);
         stats().ApplyTimeDecay(c.minutes);
         EXPECT_EQ(stats().Sleep(), c.sleepAfter);
         EXPECT_EQ(stats().Power(), c.powerAfter);
@@ -290,17 +293,17 @@ TEST_F(StatManagerTest, LowStatWarningTakesTheFirstLowStat)
         {21, 21, 21, "在家", std::nullopt},
     };
     for (const Case& c : cases) {
-        stats().ForceSetPower(c.power);
-        stats().ForceSetHealth(c.health);
-        stats().ForceSetSpirit(c.spirit);
+        stats().ForceSet(game::stat::POWER, c.power);
+        stats().ForceSet(game::stat::HEALTH, c.health);
+        stats().ForceSet(game::stat::SPIRIT, c.spirit);
         EXPECT_EQ(stats().CheckLowStatWarning(c.site), c.category) << c.power << "/" << c.health << "/" << c.spirit;
     }
 }
 
 TEST_F(StatManagerTest, DisplayStatsInBarOrder)
 {
-    stats().ForceSetWorkStatus(50);
-    stats().ForceSetWorkQuality(40);
+    stats().ForceSet(game::stat::WORK_STATUS, 50);
+    stats().ForceSet(game::stat::WORK_QUALITY, 40);
     const auto display = stats().GetDisplayStats();
     std::vector<std::pair<std::string, int>> entries(display.begin(), display.end());
     EXPECT_THAT(entries, ElementsAre(Pair("体力", 50), Pair("精力", 80), Pair("健康", 80), Pair("工作进度", 50),

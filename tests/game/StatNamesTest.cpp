@@ -24,6 +24,6 @@ TEST(StatNames, KnownStatsInTableOrder)
     const auto& keys = StatNames::KnownStats();
     ASSERT_EQ(keys.size(), 28u);
     EXPECT_EQ(keys.front(), "Money");
-    EXPECT_EQ(keys[22], "TimeCost");
+    EXPECT_EQ(keys[23], "TimeCost");
     EXPECT_EQ(keys.back(), "WorkProgress");
 }

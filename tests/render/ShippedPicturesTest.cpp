@@ -7,13 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "RenderFixture.h"
 #include "render/PictureCache.h"
+#include "support/ReadFile.h"
 
 namespace {
 
@@ -24,14 +23,6 @@ std::vector<std::filesystem::path> ShippedSvgs()
         if (entry.is_regular_file() && entry.path().extension() == ".svg") out.push_back(entry.path());
     }
     return out;
-}
-
-std::string ReadFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -64,7 +55,7 @@ TEST_F(ShippedPicturesTest, EverySvgLoadsAndDrawsWithinTheRendererLimits)
         render::PictureCache cache(renderer);
         for (const auto& file : files) {
             SCOPED_TRACE(file.string());
-            const std::string text = ReadFile(file);
+            const std::string text = test::ReadFile(file);
             for (const auto& tag : unsupported) EXPECT_EQ(text.find(tag), std::string::npos) << tag;
             const engine::widgets::Picture picture(file.string());
             const auto texture = cache.Get(picture, 96, 96);

@@ -39,9 +39,9 @@ protected:
 
     void SetVitals(int power, int health, int spirit)
     {
-        stats->ForceSetPower(power);
-        stats->ForceSetHealth(health);
-        stats->ForceSetSpirit(spirit);
+        stats->ForceSet(game::stat::POWER, power);
+        stats->ForceSet(game::stat::HEALTH, health);
+        stats->ForceSet(game::stat::SPIRIT, spirit);
     }
 
     // What the panel asks: title, text, confirm label, and the cancel label when offered.

@@ -110,7 +110,7 @@ TEST_F(SlotPanel, SaveModeShowsTheLiveGameAndWritesASlotWithoutClosing)
     EXPECT_FALSE(root.activeSelf());
 
     game->StartNewGame();
-    stats->ForceSetMoney(1234);
+    stats->ForceSet(game::stat::MONEY, 1234);
     panel->ShowSaveMode();
     EXPECT_EQ(title.text(), "保存游戏");
     EXPECT_EQ(rows[0].Reads(), "存活天数: 1 | 开始: 2025/03/07 09:05 | 存档: 2025/03/07 09:05 | 金钱: ¥1234 [-] off");

@@ -28,8 +28,13 @@ def fixed_names():
     names = {"AppIcon/rookie-designer", "AttriImage/Attr_default", "AttriImage/Icon_Up", "AttriImage/Icon_Down",
              "EventIamge/Event_default", "EventIamge/Events_Special", "FortuneImage/Fortune_default",
              "NpcImage/Npc_default", "AchiveIamge/Achive_default"}
-    stat_block = source("src/core/StatNames.cpp")
-    names |= {"AttriImage/Attr_" + k for k in re.findall(r'\{"(\w+)", "', stat_block)}
+    # The stat table's named rows and older names, and the other pictured keys of StatNames.
+    table = source("src/data/StatTable.h")
+    keys = dict(re.findall(r'inline constexpr std::string_view (\w+) = "(\w+)";', table))
+    pictured = re.findall(r'\.key = stat::(\w+),\s*\.displayName = "[^"]', table)
+    pictured += re.findall(r'\{stat::(\w+), stat::\w+\}', table)
+    names |= {"AttriImage/Attr_" + keys[k] for k in pictured}
+    names |= {"AttriImage/Attr_" + k for k in re.findall(r'\{"(\w+)", "', source("src/core/StatNames.cpp"))}
     names |= {"FortuneImage/" + k for k in re.findall(r'"(Fortune_\w+)"', source("src/buff/FortunePool.cpp"))}
     names |= {"NpcImage/" + k for k in re.findall(r'"(Npc_npc\d+)"', source("src/core/NPCManager.cpp"))}
     names |= {f"SiteImage/Site_{s}" for s in ("home", "office", "road", "restaurant", "mall", "park")}
