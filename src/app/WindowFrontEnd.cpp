@@ -167,6 +167,7 @@ bool WindowFrontEnd::Step(bool mayWait)
             engine::widgets::Canvas& canvas = _host.canvas();
             const render::InputAction a = st.mapper->Map(e);
             const Viewport view = ViewOf(st.win.renderer);
+            canvas.tree().FitTo(view);  // a resize lands before the next draw
             switch (a.kind) {
             case render::InputAction::Kind::Tap:
                 if (view.InContent(a.pixel)) canvas.input().Tap(view.ToReference(a.pixel));

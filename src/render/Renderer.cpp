@@ -54,6 +54,7 @@ void Renderer::SetClip(const SDL_Rect& clip) { SDL_RenderSetClipRect(_renderer, 
 
 void Renderer::Draw(WidgetTree& tree, const Viewport& view, const Widget* focus)
 {
+    tree.FitTo(view);
     tree.UpdateLayout();
     _view = view;
     _focus = focus;

@@ -1,5 +1,5 @@
 // The widget gallery driven through the game's own driver, as later tests and tools will:
-// screenshots at three window shapes checked for letterboxing, text inside its rectangle and
+// screenshots at four window shapes checked for letterboxing, text inside its rectangle and
 // taps landing on the right button; and a driver that survives any line it is sent.
 
 #include <SDL_image.h>
@@ -127,7 +127,8 @@ TEST_P(GalleryScreenshots, LetterboxTextAndTaps)
 
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryScreenshots,
                          ::testing::Values(WindowShape{720, 1280, {0, 0, 720, 1280}},
-                                           WindowShape{1080, 2400, {0, 240, 1080, 1920}},
+                                           WindowShape{1080, 2400, {0, 0, 1080, 2400}},
+                                           WindowShape{720, 2000, {0, 120, 720, 1760}},
                                            WindowShape{1920, 1080, {656, 0, 608, 1080}}),
                          CaseName{});
 

@@ -89,7 +89,9 @@ TEST_F(BadContentShots, OverlongTextsShrinkOrScrollInsteadOfBeingCut)
     d.Answer();
     ASSERT_EQ(d.Text("eventTitleText").rfind("这是一个长得离谱", 0), 0u);
     CheckState("long-card");
-    // The text box scrolls: its list is taller than the box it shows.
+    // At the reference size the text box scrolls: its list is taller than the box it shows (a
+    // tall phone has room for more of it).
+    d.Send({{"cmd", "resize"}, {"width", 720}, {"height", 1280}});
     EXPECT_GT(d.Read("eventDescText")["reference"][3].get<float>(), d.Read("eventDescScroll")["reference"][3].get<float>());
 }
 

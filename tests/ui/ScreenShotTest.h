@@ -1,7 +1,8 @@
 #pragma once
-// Screenshots of a driver session's screen at the reference and a tall phone size, each
-// checked for text that fits its rectangle and for buttons a thumb can use: tall enough,
-// clear of the phone's status and gesture bars, and never on top of one another. With
+// Screenshots of a driver session's screen at the reference size and two tall phones, each
+// checked for a screen that fills the phone, text that fits its rectangle and buttons a thumb
+// can use: tall enough, clear of the phone's status and gesture bars at the top and the bottom
+// of the phone's own height, and never on top of one another. With
 // RD_SHOT_FOLDER set, every picture is also copied there to be looked at.
 
 #include <SDL_image.h>
@@ -29,7 +30,6 @@ protected:
     static constexpr float MIN_TOUCH_HEIGHT = 88.0f;
     static constexpr float TOP_BAR = 48.0f;
     static constexpr float BOTTOM_BAR = 32.0f;
-    static constexpr float REFERENCE_HEIGHT = 1280.0f;
     static constexpr float BODY_SIZE = 26.0f;
 
     struct Shown {
@@ -40,11 +40,13 @@ protected:
     // Takes both screenshots of the state on `d`'s screen and checks what they show.
     void CheckState(DayScreenDriver& d, const std::string& state)
     {
-        for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1080, 2400}}) {
+        for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1170, 2532}}) {
             SCOPED_TRACE(state + " at " + std::to_string(w) + "x" + std::to_string(h));
             const std::string file = state + "-" + std::to_string(w) + ".png";
             const json shot = d.Screenshot(file, w, h);
             ASSERT_TRUE(shot.value("ok", false)) << shot.dump();
+            // A phone no taller than 9:22 shows the screen edge to edge, without bands.
+            EXPECT_EQ(shot["content"], json({0, 0, w, h}));
             SDL_Surface* png = IMG_Load((d.profile() / file).string().c_str());
             ASSERT_NE(png, nullptr) << IMG_GetError();
             EXPECT_EQ(png->w, w);
@@ -59,7 +61,7 @@ protected:
             const json tree = d.Tree();
             for (const json& root : tree["widgets"]) Collect(root, shown);
             CheckTextFits(shown, shot.value("scale", 1.0f));
-            CheckButtons(shown);
+            CheckButtons(shown, shot["reference"][1].get<float>());
         }
     }
 
@@ -106,10 +108,10 @@ private:
             }
             ++labels;
         }
-        EXPECT_GT(labels, 5);
+        EXPECT_GE(labels, 4);  // the fewest a screen shows: an introduction page's title, text and two buttons
     }
 
-    static void CheckButtons(const std::vector<Shown>& shown)
+    static void CheckButtons(const std::vector<Shown>& shown, float screenHeight)
     {
         std::vector<const Shown*> buttons;
         for (const Shown& s : shown) {
@@ -119,7 +121,7 @@ private:
             const float top = r[1], height = r[3];
             EXPECT_GE(height, MIN_TOUCH_HEIGHT) << s.name;
             EXPECT_GE(top, TOP_BAR) << s.name;
-            EXPECT_LE(top + height, REFERENCE_HEIGHT - BOTTOM_BAR) << s.name;
+            EXPECT_LE(top + height, screenHeight - BOTTOM_BAR) << s.name;
         }
         EXPECT_FALSE(buttons.empty());
         for (std::size_t i = 0; i < buttons.size(); ++i) {

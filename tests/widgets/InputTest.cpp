@@ -1,4 +1,4 @@
-// Taps and keys reaching buttons, with the reference space scaled into windows of three shapes.
+// Taps and keys reaching buttons, with the reference space scaled into windows of several shapes.
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Container.h"
@@ -28,8 +28,11 @@ protected:
         hud = &tree.root().AddChild<Panel>("hud");
         hud->SetLayout(RectLayout::Fill());
         resign = &AddButton(*hud, "btnResign", {20, 20, 200, 80});
+        // The card keeps to the bottom of the screen, whatever its height.
         card = &tree.root().AddChild<Panel>("eventPanel");
-        card->SetLayout(RectLayout::At({60, 300}, {600, 700}));
+        RectLayout low = RectLayout::At({60, -280}, {600, 700});
+        low.anchorMin = low.anchorMax = low.pivot = {0, 1};
+        card->SetLayout(low);
         card->SetColor(Color::White());
         auto& title = card->AddChild<Label>("title");
         title.SetLayout(RectLayout::At({0, 0}, {600, 100}));
@@ -70,14 +73,16 @@ TEST_P(TapsInWindows, LandOnTheButtonUnderThePixel)
 {
     const Viewport view(GetParam().w, GetParam().h);
     EXPECT_EQ(view.content(), GetParam().content);
+    tree.FitTo(view);
+    const float cardTop = view.referenceHeight() - 980;
 
     // The pixel at the centre of btnNo in this window, mapped back, clicks btnNo.
-    const Rect noOnScreen = view.ToWindow(Rect{60 + 320, 300 + 500, 240, 120});
+    const Rect noOnScreen = view.ToWindow(Rect{60 + 320, cardTop + 500, 240, 120});
     const Vec2 noPixel = noOnScreen.center();
     ASSERT_TRUE(view.InContent(noPixel));
     EXPECT_EQ(input.Tap(view.ToReference(noPixel)), no);
     // Just left of btnYes's left edge, on the card: nothing.
-    const Rect yesOnScreen = view.ToWindow(Rect{100, 800, 240, 120});
+    const Rect yesOnScreen = view.ToWindow(Rect{100, cardTop + 500, 240, 120});
     EXPECT_EQ(input.Tap(view.ToReference({yesOnScreen.x - 2, yesOnScreen.center().y})), nullptr);
     EXPECT_EQ(input.Tap(view.ToReference({yesOnScreen.x + 2, yesOnScreen.center().y})), yes);
     // A letterbox band belongs to no widget.
@@ -92,10 +97,30 @@ TEST_P(TapsInWindows, LandOnTheButtonUnderThePixel)
 
 INSTANTIATE_TEST_SUITE_P(Windows, TapsInWindows,
                          ::testing::Values(WindowCase{720, 1280, {0, 0, 720, 1280}},
-                                           WindowCase{1080, 2400, {0, 240, 1080, 1920}},
+                                           WindowCase{1080, 2400, {0, 0, 1080, 2400}},
+                                           WindowCase{1170, 2532, {0, 0, 1170, 2532}},
+                                           WindowCase{720, 2000, {0, 120, 720, 1760}},
                                            WindowCase{1920, 1080, {656, 0, 608, 1080}},
                                            WindowCase{360, 640, {0, 0, 360, 640}}),
                          CaseName{});
+
+// Up to 9:16 the reference space is 720×1280; a taller window makes it taller, up to 9:22, so
+// a phone shows no bands above and below.
+TEST(Viewport, TallWindowsGrowTheReferenceHeight)
+{
+    struct Case {
+        int w, h;
+        float height, scale;
+    };
+    for (const Case c : {Case{720, 1280, 1280, 1}, Case{1920, 1080, 1280, 1080.0f / 1280}, Case{1080, 2400, 1600, 1.5f},
+                         Case{1170, 2532, 720.0f * 2532 / 1170, 1.625f}, Case{1080, 2640, 1760, 1.5f},
+                         Case{1080, 3000, 1760, 1.5f}, Case{1, 1, 1280, 1.0f / 1280}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const Viewport view(c.w, c.h);
+        EXPECT_FLOAT_EQ(view.referenceHeight(), c.height);
+        EXPECT_FLOAT_EQ(view.scale(), c.scale);
+    }
+}
 
 TEST(Viewport, MapsBothWays)
 {

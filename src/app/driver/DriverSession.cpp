@@ -22,6 +22,13 @@ DriverSession::~DriverSession()
     _sdl.reset();
 }
 
+engine::widgets::Canvas& DriverSession::canvas()
+{
+    engine::widgets::Canvas& c = _host.canvas();
+    c.tree().FitTo(_view);
+    return c;
+}
+
 void DriverSession::RunFrames(long count)
 {
     for (long i = 0; i < count; ++i) _host.scene().Tick(_step);

@@ -26,7 +26,9 @@ public:
     DriverSession& operator=(const DriverSession&) = delete;
 
     GameHost& host() { return _host; }
-    engine::widgets::Canvas& canvas() { return _host.canvas(); }
+    // The scene's canvas with its tree fitted to the pretended window, so that rectangles and
+    // taps match the screenshots (a reload brings a fresh tree).
+    engine::widgets::Canvas& canvas();
     float step() const { return _step; }
 
     const engine::widgets::Viewport& viewport() const { return _view; }

@@ -2,6 +2,7 @@
 
 #include "app/driver/DriverCommands.h"
 #include "app/driver/DriverSession.h"
+#include "engine/widgets/WidgetTree.h"
 #include "render/OffscreenRenderer.h"
 
 namespace app {
@@ -20,7 +21,8 @@ nlohmann::json Window(DriverSession& s)
     return {{"width", s.viewport().pixelWidth()},
             {"height", s.viewport().pixelHeight()},
             {"content", {c.x, c.y, c.w, c.h}},
-            {"scale", s.viewport().scale()}};
+            {"scale", s.viewport().scale()},
+            {"reference", {engine::widgets::WidgetTree::REFERENCE_WIDTH, s.viewport().referenceHeight()}}};
 }
 
 }  // namespace

@@ -11,10 +11,12 @@ Viewport::Viewport(int pixelWidth, int pixelHeight) : _w(std::max(pixelWidth, 1)
 {
     const float w = static_cast<float>(_w);
     const float h = static_cast<float>(_h);
-    _scale = std::min(w / WidgetTree::REFERENCE_WIDTH, h / WidgetTree::REFERENCE_HEIGHT);
+    _referenceHeight =
+        std::clamp(WidgetTree::REFERENCE_WIDTH * h / w, WidgetTree::REFERENCE_HEIGHT, MAX_REFERENCE_HEIGHT);
+    _scale = std::min(w / WidgetTree::REFERENCE_WIDTH, h / _referenceHeight);
     // Whole pixels for the bands, so that the edges of the area are crisp.
     const float cw = std::round(WidgetTree::REFERENCE_WIDTH * _scale);
-    const float ch = std::round(WidgetTree::REFERENCE_HEIGHT * _scale);
+    const float ch = std::round(_referenceHeight * _scale);
     _content = {std::floor((w - cw) * 0.5f), std::floor((h - ch) * 0.5f), cw, ch};
 }
 

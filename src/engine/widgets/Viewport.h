@@ -1,6 +1,8 @@
 #pragma once
 // Maps the reference space into a window of any size: scaled uniformly to fit and centred,
-// the bands left over (letterbox) belonging to no widget.
+// the bands left over (letterbox) belonging to no widget. A window taller than 9:16 (today's
+// phones) gets a taller reference space rather than bands above and below, up to 9:22; the
+// width stays 720, so wide windows are pillarboxed as before.
 
 #include "engine/widgets/Geometry.h"
 
@@ -12,10 +14,15 @@ public:
     // Window size in real pixels.
     Viewport(int pixelWidth, int pixelHeight);
 
+    // The tallest reference space a window gets (9:22); a taller one is letterboxed again.
+    static constexpr float MAX_REFERENCE_HEIGHT = 1760.0f;
+
     int pixelWidth() const { return _w; }
     int pixelHeight() const { return _h; }
     // Pixels per reference unit.
     float scale() const { return _scale; }
+    // Height of the reference space in this window: 1280 up to 9:16, more for taller windows.
+    float referenceHeight() const { return _referenceHeight; }
     // The reference area in window pixels.
     Rect content() const { return _content; }
 
@@ -29,6 +36,7 @@ private:
     int _w = 0;
     int _h = 0;
     float _scale = 1.0f;
+    float _referenceHeight = 1280.0f;
     Rect _content;
 };
 

@@ -24,11 +24,18 @@ Widget* WidgetTree::Find(std::string_view name) const
     return nullptr;
 }
 
+void WidgetTree::FitTo(const Viewport& view)
+{
+    if (view.referenceHeight() == _referenceHeight) return;
+    _referenceHeight = view.referenceHeight();
+    MarkLayoutDirty();
+}
+
 void WidgetTree::UpdateLayout()
 {
     if (!_layoutDirty) return;
     _layoutDirty = false;
-    _root->_rect = {0.0f, 0.0f, REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    _root->_rect = {0.0f, 0.0f, REFERENCE_WIDTH, _referenceHeight};
     _root->Arrange();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The widgets of one scene, laid out in the 720×1280 reference space. Every change that
+// The widgets of one scene, laid out in the 720-wide reference space: 1280 high, or taller
+// when the window it is shown in is (FitTo). Every change that
 // shows on the screen raises the revision, so a frame whose revision is unchanged need not be
 // drawn again. Destroyed widgets wait a frame before they are freed, as their scene objects do.
 
@@ -10,12 +11,14 @@
 
 #include "engine/widgets/Color.h"
 #include "engine/widgets/Container.h"
+#include "engine/widgets/Viewport.h"
 
 namespace engine::widgets {
 
 class WidgetTree {
 public:
     static constexpr float REFERENCE_WIDTH = 720.0f;
+    // The height the scene is designed at, and the least it is laid out in.
     static constexpr float REFERENCE_HEIGHT = 1280.0f;
 
     WidgetTree();
@@ -34,6 +37,11 @@ public:
     {
         return dynamic_cast<T*>(Find(name));
     }
+
+    // Lays the tree out in the reference space of that window; whoever maps input or draws
+    // through a viewport fits the tree to it first (a reload brings a tree of 1280).
+    void FitTo(const Viewport& view);
+    float referenceHeight() const { return _referenceHeight; }
 
     std::uint64_t revision() const { return _revision; }
     void MarkChanged() { ++_revision; }
@@ -70,6 +78,7 @@ private:
     std::uint64_t _revision = 1;
     std::uint64_t _frame = 0;
     bool _layoutDirty = true;
+    float _referenceHeight = REFERENCE_HEIGHT;
     Color _background{0.96f, 0.95f, 0.92f, 1.0f};
 };
 
