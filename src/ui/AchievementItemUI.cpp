@@ -35,9 +35,26 @@ void AchievementItemUI::Setup(const std::string& title, const std::string& desc,
     }
     const bool showRecord = isUnlocked && surviveDay > 0;
     ui::SetShown(recordGroup, showRecord);
+    FitHeight(isUnlocked);
     if (!showRecord) return;
     ui::SetText(gainTimeText, "获得：" + gainTime);
     ui::SetText(surviveDayText, "存活" + std::to_string(surviveDay) + "天");
+}
+
+void AchievementItemUI::FitHeight(bool isUnlocked)
+{
+    // The card is the picture's panel.
+    engine::widgets::Widget* card = iconImage ? iconImage->parent() : nullptr;
+    if (!card) return;
+    engine::widgets::RectLayout layout = card->layout();
+    if (!_unlockedHeight) _unlockedHeight = layout.size.y;
+    float height = *_unlockedHeight;
+    if (!isUnlocked) {
+        const engine::widgets::RectLayout& icon = iconImage->layout();
+        height = icon.size.y + 2.0f * icon.position.y;
+    }
+    layout.size.y = height;
+    card->SetLayout(layout);
 }
 
 }  // namespace game

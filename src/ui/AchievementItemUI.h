@@ -1,6 +1,7 @@
 #pragma once
 // One card of the achievements screen: title, text and picture once unlocked, a locked face
-// before, and when it was gained and how long that run lasted.
+// before, and when it was gained and how long that run lasted. A locked card has nothing to
+// tell, so it shrinks to its picture and the padding around it.
 
 #include <optional>
 #include <string>
@@ -29,6 +30,11 @@ public:
 
     void Setup(const std::string& title, const std::string& desc, bool isUnlocked,
                const std::optional<engine::widgets::Picture>& icon, const std::string& gainTime, int surviveDay);
+
+private:
+    void FitHeight(bool isUnlocked);
+
+    std::optional<float> _unlockedHeight;  // the template's, taken before the first change
 };
 
 }  // namespace game

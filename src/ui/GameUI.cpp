@@ -41,6 +41,7 @@ void GameUI::BindWidgets(engine::widgets::WidgetBinder& b)
     b.Bind("enterPanel", enterPanel);
     b.Bind("btnEnterStart", btnEnterStart);
     b.Bind("btnSkipCG", btnSkipCG);
+    b.Bind("hudPanel", hudPanel);
     b.Bind("dateText", dateText);
     b.Bind("weekText", weekText);
     b.Bind("timeText", timeText);
@@ -155,6 +156,7 @@ void GameUI::BindWidgets(engine::widgets::WidgetBinder& b)
     b.Bind("calendarPanel", calendarPanel);
     b.Bind("btnCalendar", btnCalendar);
     b.Bind("btnCalendarClose", btnCalendarClose);
+    b.Bind("btnCalendarCloseLabel", btnCalendarCloseLabel);
     b.Bind("calendarImage", calendarImage);
     b.Bind("calendarTitleText", calendarTitleText);
     b.Bind("calendarDateText", calendarDateText);

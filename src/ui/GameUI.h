@@ -91,6 +91,8 @@ public:
     Button* btnSkipCG = nullptr;
 
     // --- heads-up display
+    // The strip itself: the scene starts it hidden, as it belongs to a running game.
+    Panel* hudPanel = nullptr;
     Label* dateText = nullptr;
     Label* weekText = nullptr;
     Label* timeText = nullptr;
@@ -233,6 +235,7 @@ public:
     Panel* calendarPanel = nullptr;
     Button* btnCalendar = nullptr;
     Button* btnCalendarClose = nullptr;
+    Label* btnCalendarCloseLabel = nullptr;
     Image* calendarImage = nullptr;
     Label* calendarTitleText = nullptr;
     Label* calendarDateText = nullptr;

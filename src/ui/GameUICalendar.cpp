@@ -17,6 +17,10 @@ namespace {
 constexpr const char* FIRST_DAY_TITLE = "入职日";
 constexpr const char* NEW_DAY_TITLE = "新的一天";
 constexpr float CALENDAR_SECONDS = 2.0f;
+// The close button says what the day holds: work, the weekend, or a holiday the studio works.
+constexpr const char* WORKDAY_CLOSE = "开工";
+constexpr const char* WEEKEND_CLOSE = "好好歇一天";
+constexpr const char* WORKED_HOLIDAY_CLOSE = "假日照常开工";
 
 }  // namespace
 
@@ -37,6 +41,9 @@ void GameUI::ShowCalendar(bool isFirstDay)
     if (calendarDateText0) calendarDateText0->SetColor(dayColor);
     ui::SetText(calendarMonthText, info.monthString);
     ui::SetText(calendarYearText, info.yearString);
+    ui::SetText(btnCalendarCloseLabel, timeManager->IsWeekend() ? WEEKEND_CLOSE
+                                       : info.isRestDay         ? WORKED_HOLIDAY_CLOSE
+                                                                : WORKDAY_CLOSE);
     if (calendarImage) {
         const auto page = engine::widgets::Picture::Find(scene().services().resources,
                                                          fmt::format("CalendarImage/{}_{}", info.month, info.day));

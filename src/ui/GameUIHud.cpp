@@ -23,6 +23,9 @@ bool UsesMoneyFormat(std::string_view displayName)
 
 void GameUI::UpdateAll()
 {
+    // Every run refreshes the strip as it starts or continues; until then the menus stand
+    // alone, with nothing of a game behind their scrims.
+    ui::SetShown(hudPanel, true);
     UpdateTimeDisplay();
     UpdateStatBars();
     UpdateSalaryDisplay();

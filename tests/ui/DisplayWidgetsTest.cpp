@@ -19,6 +19,7 @@ using engine::widgets::Image;
 using engine::widgets::Label;
 using engine::widgets::Panel;
 using engine::widgets::Picture;
+using engine::widgets::RectLayout;
 using engine::widgets::Slider;
 
 const Color LOW = game::LifeStatDisplay::LowValueColor;
@@ -242,13 +243,17 @@ TEST(AchievementCard, LockedAndUnlocked)
         Color tint;
         const char* gain;
         const char* survive;
+        float height;  // a locked card is its picture and the padding around it
     } cases[] = {
-        {false, 12, "???", "未知成就", true, false, {0.2f, 0.2f, 0.2f, 1.0f}, "?", "?"},
-        {true, 0, "闪电侠", "来得快去得也快。", false, false, Color::White(), "?", "?"},
-        {true, 12, "闪电侠", "来得快去得也快。", false, true, Color::White(), "获得：2026-08-03 09:30", "存活12天"},
+        {false, 12, "???", "未知成就", true, false, {0.2f, 0.2f, 0.2f, 1.0f}, "?", "?", 24 + 128 + 24},
+        {true, 0, "闪电侠", "来得快去得也快。", false, false, Color::White(), "?", "?", 296},
+        {true, 12, "闪电侠", "来得快去得也快。", false, true, Color::White(), "获得：2026-08-03 09:30", "存活12天", 296},
     };
     for (const auto& c : cases) {
-        Image icon("iconImage");
+        Panel face("achievementItem");
+        face.SetLayout(RectLayout::At({0, 0}, {672, 296}));
+        Image& icon = face.AddChild<Image>("iconImage");
+        icon.SetLayout(RectLayout::At({16, 24}, {128, 128}));
         Label title("titleText"), desc("descText"), gain("gainTimeText"), survive("surviveDayText");
         Panel overlay("lockedOverlay"), record("recordGroup");
         gain.SetText("?");
@@ -271,6 +276,10 @@ TEST(AchievementCard, LockedAndUnlocked)
         EXPECT_EQ(icon.color(), c.tint);
         EXPECT_EQ(gain.text(), c.gain);
         EXPECT_EQ(survive.text(), c.survive);
+        EXPECT_FLOAT_EQ(face.layout().size.y, c.height);
+        card.Setup("闪电侠", "来得快去得也快。", !c.unlocked, Picture("ach"), "", 0);
+        card.Setup("闪电侠", "来得快去得也快。", c.unlocked, Picture("ach"), "", 0);
+        EXPECT_FLOAT_EQ(face.layout().size.y, c.height) << "set up again";
     }
 }
 

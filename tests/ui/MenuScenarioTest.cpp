@@ -1,5 +1,6 @@
 // A first launch through the driver: the main menu, the four introduction pages, the first
-// calendar page, its close and its two-second auto-hide.
+// calendar page, its close and its two-second auto-hide; what the calendar's close button
+// says on the days of a run.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ TEST(MenuScenario, AFirstLaunchGoesFromTheMenuThroughTheIntroductionToTheFirstCa
     DayScreenDriver d("day", DayScreenDriver::Start::MainMenu);
     EXPECT_TRUE(d.Visible("mainMenuPanel"));
     EXPECT_FALSE(d.Visible("eventPanel"));
+    EXPECT_FALSE(d.Visible("hudPanel"));  // no game runs yet
     EXPECT_FALSE(d.Interactable("btnContinue"));
     EXPECT_EQ(d.Text("mainMenuHintText"), "");
     EXPECT_EQ(d.Key("escape"), "");
@@ -37,6 +39,8 @@ TEST(MenuScenario, AFirstLaunchGoesFromTheMenuThroughTheIntroductionToTheFirstCa
     EXPECT_EQ(d.Text("calendarTitleText"), "入职日");
     EXPECT_EQ(d.Text("calendarWeekText"), "星期一");
     EXPECT_FALSE(d.Visible("calendarFestivalText"));
+    EXPECT_EQ(d.Text("btnCalendarCloseLabel"), "开工");
+    EXPECT_TRUE(d.Visible("hudPanel"));
     EXPECT_FALSE(d.Tap("btnYes"));
     EXPECT_EQ(d.Key("escape"), "");
     EXPECT_FALSE(d.Visible("calendarPanel"));
@@ -53,6 +57,29 @@ TEST(MenuScenario, AFirstLaunchGoesFromTheMenuThroughTheIntroductionToTheFirstCa
     EXPECT_TRUE(d.Visible("calendarPanel"));
     d.Send({{"cmd", "seconds"}, {"s", 0.7}});
     EXPECT_FALSE(d.Visible("calendarPanel"));
+}
+
+TEST(MenuScenario, TheCalendarsCloseButtonSaysWhatTheDayHolds)
+{
+    const struct {
+        int day;
+        const char* week;
+        const char* close;
+    } days[] = {
+        {5, "星期五", "开工"},          // 立秋, a festival worked like any Friday
+        {6, "星期六", "好好歇一天"},    // the weekend
+        {54, "星期五", "假日照常开工"}, // 25 September, a holiday the studio works through
+    };
+    for (const auto& c : days) {
+        SCOPED_TRACE(c.day);
+        const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
+        DayScreenDriver::StoreSave(phone, DayScreenDriver::SavedOn(c.day, 10, 0, "review", "在公司"));
+        DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
+        d.ContinueFromTheMenu();
+        ASSERT_TRUE(d.Tap("btnCalendar"));
+        EXPECT_EQ(d.Text("calendarWeekText"), c.week);
+        EXPECT_EQ(d.Text("btnCalendarCloseLabel"), c.close);
+    }
 }
 
 }  // namespace

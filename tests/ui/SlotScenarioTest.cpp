@@ -41,6 +41,7 @@ TEST(SlotScenario, AGameKeptInSlotTwoComesBackOnTheSameCardAfterAQuit)
     DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
     ASSERT_TRUE(d.Tap("btnContinue"));
     EXPECT_EQ(d.Text("saveSlotTitle"), "载入存档");
+    EXPECT_FALSE(d.Visible("hudPanel"));  // nothing of a game behind the panel's scrim
     EXPECT_EQ(d.Text("slot1BtnLabel"), "空槽位");
     EXPECT_FALSE(d.Interactable("slot1Btn"));
     EXPECT_EQ(d.Text("slot2BtnLabel"), "载入");
@@ -49,6 +50,7 @@ TEST(SlotScenario, AGameKeptInSlotTwoComesBackOnTheSameCardAfterAQuit)
     EXPECT_FALSE(d.Visible("mainMenuPanel"));
     EXPECT_EQ(d.Text("eventTitleText"), "通勤");
     EXPECT_EQ(d.Text("timeText"), "08:20");
+    EXPECT_TRUE(d.Visible("hudPanel"));
     EXPECT_EQ(nlohmann::json::parse(d.SavedGame()).value("currentEventId", ""), "commute");
 }
 
