@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "engine/Log.h"
+#include "render/SvgSize.h"
 
 namespace render {
 bool PictureCache::IsSvg(const std::string& file) const
@@ -23,6 +26,11 @@ std::pair<int, int> PictureCache::NaturalSize(const engine::widgets::Picture& pi
     const std::string& file = picture.file();
     if (file.empty() || _failed.contains(file)) return {0, 0};
     if (auto it = _natural.find(file); it != _natural.end()) return it->second;
+    if (IsSvg(file)) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (const auto declared = SvgDeclaredSize(text)) return _natural[file] = *declared;
+    }
     SDL_Surface* s = IMG_Load(file.c_str());
     if (!s) {
         Fail(file, IMG_GetError());

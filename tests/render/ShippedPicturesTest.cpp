@@ -3,6 +3,7 @@
 // unsupported element would otherwise show up blank on a player's screen.
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,12 @@ TEST_F(ShippedPicturesTest, EverySvgLoadsAndDrawsWithinTheRendererLimits)
             const engine::widgets::Picture picture(file.string());
             const auto texture = cache.Get(picture, 96, 96);
             ASSERT_NE(texture.texture, nullptr);
-            EXPECT_GT(texture.naturalW, 0);
-            EXPECT_GT(texture.naturalH, 0);
+            // The size read from the file's root element is the one the rasteriser measures.
+            SDL_Surface* natural = IMG_Load(file.string().c_str());
+            ASSERT_NE(natural, nullptr);
+            EXPECT_EQ(texture.naturalW, natural->w);
+            EXPECT_EQ(texture.naturalH, natural->h);
+            SDL_FreeSurface(natural);
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
             SDL_RenderClear(renderer);
             SDL_RenderCopy(renderer, texture.texture, nullptr, nullptr);
