@@ -12,14 +12,17 @@
 
 #include "ScreenShotTest.h"
 #include "engine/Text.h"
+#include "event/EventColumns.h"
 
 namespace {
 
 namespace text = engine::text;
 
-// Columns of the events table that the chain rewrites.
-constexpr std::size_t EVENT_ID = 1, CATEGORY = 2, TRIGGER_TYPE = 4, TRIGGER_TIME = 5, TITLE = 7, RELATED_NPC = 10, YES_NEXT = 15,
-                      YES_RELATION = 25, NO_NEXT = 30, NO_RELATION = 40, CONDITION = 41;
+using namespace game::event_column;
+namespace choice = game::choice_column;
+
+constexpr std::size_t YES_NEXT = YES_FIRST + choice::NEXT_EVENT, NO_NEXT = NO_FIRST + choice::NEXT_EVENT;
+constexpr std::size_t YES_RELATION = YES_FIRST + choice::NPC_RELATION, NO_RELATION = NO_FIRST + choice::NPC_RELATION;
 
 struct Card {
     const char* family;
@@ -93,7 +96,7 @@ TEST_F(ShippedCardShots, EveryFamilyOfCardFitsThePhone)
             ASSERT_TRUE(d.Tap("npcInfoCloseBtn"));
         }
         ASSERT_EQ(d.Text("eventTitleText"), row[TITLE]);
-        EXPECT_EQ(d.Visible("eventNpcNameText"), !row[RELATED_NPC].empty());
+        EXPECT_EQ(d.Visible("eventNpcNameText"), !row[NPC].empty());
         CheckState(d, std::string("card-") + card.family);
         if (row[TRIGGER_TYPE] == "Fortune") {
             ASSERT_TRUE(d.Tap("btnRandom"));
