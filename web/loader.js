@@ -58,10 +58,14 @@
   fitCanvas();
   window.addEventListener('resize', fitCanvas);
 
-  // ?scene=scenes/NAME.json opens another scene of the game (the widget gallery).
-  function sceneAsked() {
-    const scene = new URLSearchParams(location.search).get('scene');
-    return scene && /^scenes\/[a-z_]+\.json$/.test(scene) ? ['--scene', scene] : [];
+  // ?scene=scenes/NAME.json opens another scene of the game (the widget gallery); ?seed=N
+  // repeats a run, as the page's test does.
+  function optionsAsked() {
+    const query = new URLSearchParams(location.search);
+    const scene = query.get('scene');
+    const seed = query.get('seed');
+    return [].concat(scene && /^scenes\/[a-z_]+\.json$/.test(scene) ? ['--scene', scene] : [],
+      seed && /^[0-9]{1,18}$/.test(seed) ? ['--seed', seed] : []);
   }
 
   function script(src) {
@@ -92,7 +96,7 @@
       canvas,
       wasmBinary: wasm,
       getPreloadedPackage: () => data.buffer,
-      arguments: ['--content', '/content', '--profile', '/profile'].concat(sceneAsked()),
+      arguments: ['--content', '/content', '--profile', '/profile'].concat(optionsAsked()),
       print: (t) => console.log(t),
       printErr: (t) => console.warn(t),
       onAbort: (what) => fail(what),

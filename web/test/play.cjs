@@ -20,6 +20,7 @@ const HEADS_UP = ['btnSave', 'btnResign', 'btnCalendar'];
 const RESULT_CLOSERS = ['btnCloseResult', 'btnCloseSpecialResult'];
 const MAX_PANELS_AFTER_ANSWER = 10;
 const MAX_CARDS = 12;
+const SEED = 20260803;
 let failures = 0;
 let passes = 0;
 
@@ -161,7 +162,8 @@ async function main() {
     check(await playGallery(page, 2) > 0, 'gallery: touch reaches its buttons');
 
     // The game: the menu, a new game to its first card, a few cards answered by touch.
-    await page.goto(url, { waitUntil: 'load' });
+    // One seed, so a failure here plays the same way again.
+    await page.goto(`${url}?seed=${SEED}`, { waitUntil: 'load' });
     const firstScreenMs = await waitForFirstScreen(page);
     await expectDrawnText(page, 'menu');
     const firstCardMs = await playToFirstCard(page);
