@@ -40,16 +40,18 @@
     return bytes;
   }
 
-  // The game draws a 9:16 portrait page, and fills any other shape with dark bands. Its canvas
-  // gets the largest box of 9 by 16 whole CSS pixels that fits, on whole pixels, so the paper
-  // of the page is what shows beside it, and at a whole device pixel ratio each pixel of the
-  // canvas is one of the screen (SDL sizes the canvas from this box). It runs before the game's
-  // own resize handler, which comes later.
+  // The game lays its page out 720 wide and from 9:16 to 9:22 tall, and fills any other shape
+  // with dark bands. Its canvas gets the largest box of whole CSS pixels in that range that
+  // fits, on whole pixels, so the paper of the page is what shows beside it, and at a whole
+  // device pixel ratio each pixel of the canvas is one of the screen (SDL sizes the canvas
+  // from this box). It runs before the game's own resize handler, which comes later.
   const canvas = document.getElementById('canvas');
+  const TALLEST = 22 / 9;
+  const SHORTEST = 16 / 9;
   function fitCanvas() {
-    const unit = Math.max(1, Math.floor(Math.min(innerWidth / 9, innerHeight / 16)));
-    const width = 9 * unit;
-    const height = 16 * unit;
+    let width = innerWidth;
+    let height = Math.min(innerHeight, Math.floor(width * TALLEST));
+    if (height < width * SHORTEST) width = Math.floor(height / SHORTEST);
     Object.assign(canvas.style, {
       width: width + 'px', height: height + 'px',
       left: Math.floor((innerWidth - width) / 2) + 'px', top: Math.floor((innerHeight - height) / 2) + 'px',
