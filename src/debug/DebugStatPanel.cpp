@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Key.h"
+#include "ui/ChangeText.h"
 #include "ui/GameUI.h"
 
 namespace game {
@@ -262,7 +263,7 @@ void DebugStatPanel::DrawStatRows(const std::vector<StatRow>& rows, bool isVisib
         ImGui::Text("%s %d", row.label, value);
         for (const int delta : {-1, -10, 10, 1}) {
             ImGui::SameLine();
-            const std::string label = (delta > 0 ? "+" : "") + std::to_string(delta);
+            const std::string label = ui::Signed(delta);
             if (ImGui::Button(label.c_str())) AdjustStat(key, isVisible, delta);
         }
         ImGui::SameLine();
@@ -295,7 +296,7 @@ void DebugStatPanel::DrawNpcRows()
         ImGui::Text("%d", affinity);
         for (const int delta : {-5, 5, 20}) {
             ImGui::SameLine();
-            const std::string label = (delta > 0 ? "+" : "") + std::to_string(delta);
+            const std::string label = ui::Signed(delta);
             if (ImGui::Button(label.c_str())) _nm->ModifyAffinity(def.npcId, delta);
         }
         ImGui::SameLine();
