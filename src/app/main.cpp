@@ -15,6 +15,7 @@
 #include "app/Options.h"
 #include "app/WindowFrontEnd.h"
 #ifndef __EMSCRIPTEN__
+#include "tools/FitCommand.h"
 #include "tools/LintCommand.h"
 #include "tools/SimulateCommand.h"
 #endif
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
         const std::string command = argv[1];
         const std::vector<std::string> rest(argv + 2, argv + argc);
         if (command == "lint") return tools::RunLint(rest, app::DefaultContentFolder(executableFolder));
+        if (command == "fit") return tools::RunFit(rest, app::DefaultContentFolder(executableFolder));
         if (command == "simulate") return tools::RunSimulate(rest, app::DefaultContentFolder(executableFolder));
     }
 #endif

@@ -52,7 +52,7 @@ bool FontLibrary::Provides(Face f, char32_t cp)
     return has;
 }
 
-Face FontLibrary::FaceFor(char32_t cp, bool bold, bool emojiPresentation)
+std::optional<Face> FontLibrary::FaceWith(char32_t cp, bool bold, bool emojiPresentation)
 {
     const Face text = bold ? Face::TextBold : Face::Text;
     const Face symbol = bold ? Face::SymbolBold : Face::Symbol;
@@ -60,7 +60,12 @@ Face FontLibrary::FaceFor(char32_t cp, bool bold, bool emojiPresentation)
     for (Face f : {text, symbol, Face::Emoji}) {
         if (Provides(f, cp)) return f;
     }
-    return text;
+    return std::nullopt;
+}
+
+Face FontLibrary::FaceFor(char32_t cp, bool bold, bool emojiPresentation)
+{
+    return FaceWith(cp, bold, emojiPresentation).value_or(bold ? Face::TextBold : Face::Text);
 }
 
 bool FontLibrary::DefaultEmoji(char32_t cp)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -57,6 +58,8 @@ public:
     // face first; others try the text face, the symbol face, then the emoji face. The text
     // face when none has it (it shows its missing-glyph box).
     Face FaceFor(char32_t cp, bool bold, bool emojiPresentation);
+    // The same, or none when no face has `cp` (drawn as the text face's box).
+    std::optional<Face> FaceWith(char32_t cp, bool bold, bool emojiPresentation);
 
     // Whether `cp` is shown as an emoji by default, without a variation selector.
     static bool DefaultEmoji(char32_t cp);

@@ -34,8 +34,10 @@ const Glyph& GlyphCache::Get(char32_t cp, int pixelSize, bool bold, bool emojiPr
                               (static_cast<std::uint64_t>(emojiPresentation) << 34);
     auto it = _glyphs.find(key);
     if (it != _glyphs.end()) return it->second;
-    const Face face = _fonts.FaceFor(cp, bold, emojiPresentation);
-    return _glyphs.emplace(key, Render(cp, pixelSize, face)).first->second;
+    const std::optional<Face> face = _fonts.FaceWith(cp, bold, emojiPresentation);
+    Glyph g = Render(cp, pixelSize, face.value_or(_fonts.FaceFor(cp, bold, emojiPresentation)));
+    g.missing = !face;
+    return _glyphs.emplace(key, g).first->second;
 }
 
 Glyph GlyphCache::Render(char32_t cp, int pixelSize, Face face)

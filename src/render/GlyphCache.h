@@ -20,6 +20,7 @@ struct Glyph {
     int advance = 0;
     bool colored = false;            // keeps its own colours
     Face face = Face::Text;
+    bool missing = false;            // no face has it: the text face's box stands in
 };
 
 class GlyphCache {

@@ -26,6 +26,22 @@ Tint ToTint(const Color& c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Co
 
 }  // namespace
 
+TextStyle TextStyle::Of(const engine::widgets::Label& label, int boxW, int boxH, float scale)
+{
+    TextStyle style;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize() * scale)));
+    style.minPixelSize = label.minFontSize() > 0 ? std::max(1, static_cast<int>(std::lround(label.minFontSize() * scale))) : 0;
+    style.bold = label.bold();
+    style.rich = label.richText();
+    style.wrap = label.wrap();
+    style.align = label.hAlign();
+    style.lineSpacing = label.lineSpacing();
+    style.color = label.color().WithAlpha(1.0f);  // alpha is applied when drawing, so fades cost nothing
+    style.boxWidth = boxW;
+    style.boxHeight = boxH;
+    return style;
+}
+
 TextBlock TextLayout::Lay(GlyphCache& glyphs, std::string_view text, const TextStyle& style)
 {
     const auto fits = [&style](const TextBlock& b) {
@@ -61,6 +77,8 @@ TextBlock TextLayout::LayAt(GlyphCache& glyphs, std::string_view text, const Tex
         runs.push_back({std::string(text), {}, false});
     }
 
+    TextBlock block;
+    block.pixelSize = pixelSize;
     std::u32string cps;
     std::vector<Item> items;
     std::vector<int> advances;
@@ -77,14 +95,13 @@ TextBlock TextLayout::LayAt(GlyphCache& glyphs, std::string_view text, const Tex
             if (g && !cps.empty() && items.back().glyph && items.back().glyph->face == g->face) {
                 advance += glyphs.Kerning(*items.back().glyph, cps.back(), cp, pixelSize);
             }
+            if (g && g->missing) block.missing.push_back(cp);
             cps.push_back(cp);
             items.push_back({g, tint});
             advances.push_back(advance);
         }
     }
 
-    TextBlock block;
-    block.pixelSize = pixelSize;
     const auto lines = LineBreaker::Break(cps, advances, style.wrap ? style.boxWidth : 0);
     const int lineHeight = std::max(1, static_cast<int>(std::lround(glyphs.LineSkip(pixelSize, style.bold) * style.lineSpacing)));
     int widest = 0;
@@ -99,6 +116,7 @@ TextBlock TextLayout::LayAt(GlyphCache& glyphs, std::string_view text, const Tex
 
     for (std::size_t li = 0; li < lines.size(); ++li) {
         const LineSpan& line = lines[li];
+        if (line.begin < line.end) block.lineStarts.push_back(cps[line.begin]);
         int x = 0;
         if (style.align == HAlign::Center) x = (alignWidth - line.width) / 2;
         if (style.align == HAlign::Right) x = alignWidth - line.width;

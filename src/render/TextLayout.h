@@ -2,6 +2,7 @@
 // Places the glyphs of a label's text in pixels: rich-text runs, per-glyph font fallback,
 // line breaking at the label's width, alignment, and shrinking to fit when the label allows.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct TextStyle {
     engine::widgets::Color color = engine::widgets::Color::Black();
     int boxWidth = 0;   // pixels
     int boxHeight = 0;  // pixels; only used for shrinking
+
+    // A label's style in a box of boxW×boxH pixels, at `scale` pixels per reference unit.
+    static TextStyle Of(const engine::widgets::Label& label, int boxW, int boxH, float scale);
 };
 
 struct PlacedGlyph {
@@ -38,6 +42,8 @@ struct TextBlock {
     int height = 0;
     int pixelSize = 0;
     int lines = 0;
+    std::u32string lineStarts;  // the first character of each line that has one
+    std::u32string missing;     // characters no face has, in text order, drawn as boxes
 };
 
 class TextLayout {

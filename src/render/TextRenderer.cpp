@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -12,17 +11,7 @@ namespace render {
 TextRenderer::Texture TextRenderer::Get(const engine::widgets::Label& label, int boxW, int boxH, float scale)
 {
     if (label.text().empty()) return {};
-    TextStyle style;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize() * scale)));
-    style.minPixelSize = label.minFontSize() > 0 ? std::max(1, static_cast<int>(std::lround(label.minFontSize() * scale))) : 0;
-    style.bold = label.bold();
-    style.rich = label.richText();
-    style.wrap = label.wrap();
-    style.align = label.hAlign();
-    style.lineSpacing = label.lineSpacing();
-    style.color = label.color().WithAlpha(1.0f);  // alpha is applied when drawing, so fades cost nothing
-    style.boxWidth = boxW;
-    style.boxHeight = boxH;
+    const TextStyle style = TextStyle::Of(label, boxW, boxH, scale);
 
     std::string key = fmt::format("{}|{}|{:d}{:d}{:d}|{}|{}|{}|{:.3f}|{}\x1f", style.pixelSize, style.minPixelSize,
                                   style.bold, style.rich, style.wrap, static_cast<int>(style.align), boxW,

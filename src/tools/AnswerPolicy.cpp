@@ -19,7 +19,7 @@ int Delta(const game::ChoiceOption& option, std::string_view stat)
 }
 
 // Higher is better: a vital stat pushed to the safe level or below costs most, then work
-// left undone, then hunger.
+// left undone or done badly, then hunger.
 int Score(const game::ChoiceOption& option, const game::StatManager& stats)
 {
     int score = 0;
@@ -29,7 +29,9 @@ int Score(const game::ChoiceOption& option, const game::StatManager& stats)
         if (value + Delta(option, name) <= SAFE_LEVEL) score -= 1000;
     }
     if (game::StatManager::IsSpent(stats.Money() + Delta(option, "Money"))) score -= 1000;
+    // The day's rating is progress times quality: both count while either falls short.
     if (stats.WorkProgress() < 100) score += Delta(option, "WorkProgress");
+    if (stats.WorkQuality() < 100) score += Delta(option, "WorkQuality");
     if (stats.Power() < 50) score += Delta(option, "Power");
     return score;
 }

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -22,6 +20,7 @@
 #include "event/EventManager.h"
 #include "event/EventTableReader.h"
 #include "tools/ConditionCheck.h"
+#include "tools/ContentFile.h"
 
 namespace tools {
 namespace {
@@ -30,8 +29,8 @@ namespace text = engine::text;
 using game::EventManager;
 using game::EventTableReader;
 
-const std::string EVENTS = "tables/events.csv";
-const std::string ENDINGS = "tables/endings.csv";
+const std::string& EVENTS = EVENTS_TABLE;
+const std::string& ENDINGS = ENDINGS_TABLE;
 
 using namespace game::event_column;
 namespace choice = game::choice_column;
@@ -50,22 +49,13 @@ struct Row {
     game::EventPtr event;
 };
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 class Linter {
 public:
     explicit Linter(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
     std::vector<LintFinding> Run()
     {
-        const std::optional<std::string> events = ReadFile(_folder / EVENTS);
+        const std::optional<std::string> events = ReadContentFile(_folder / EVENTS);
         if (!events) {
             Add(EVENTS, 0, {}, Severity::Error, "cannot read the events table");
             return std::move(_findings);
@@ -86,11 +76,7 @@ private:
         _findings.push_back({file, line, std::move(column), severity, std::move(message)});
     }
 
-    std::string ColumnName(std::size_t column) const
-    {
-        const std::string name = column < _header.size() && !_header[column].empty() ? _header[column] : "field";
-        return fmt::format("{}({})", name, column + 1);
-    }
+    std::string ColumnName(std::size_t column) const { return ColumnLabel(_header, column); }
 
     void AddAt(const Row& row, std::size_t column, Severity severity, std::string message)
     {
@@ -105,7 +91,7 @@ private:
 
     void ReadEndings()
     {
-        const std::optional<std::string> table = ReadFile(_folder / ENDINGS);
+        const std::optional<std::string> table = ReadContentFile(_folder / ENDINGS);
         if (!table) {
             Add(ENDINGS, 0, {}, Severity::Error, "cannot read the endings table");
             return;
@@ -128,9 +114,7 @@ private:
     void ReadEvents(const std::string& table)
     {
         const auto lines = text::Split(table, '\n');
-        if (!lines.empty()) {
-            for (const std::string_view f : text::Split(text::Trim(lines[0]), ',')) _header.emplace_back(text::Trim(f));
-        }
+        _header = HeaderFields(table);
         std::map<std::string, int> firstLine;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::string_view line = text::Trim(lines[i]);

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -17,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "event/EventTableReader.h"
+#include "tools/ContentFile.h"
 #include "tools/SimulatedRun.h"
 #include "tools/SimulationReport.h"
 
@@ -110,10 +110,7 @@ std::string Parse(const std::vector<std::string>& args, SimulateOptions& o)
 std::vector<std::string> TableIds(const std::filesystem::path& content)
 {
     std::vector<std::string> ids;
-    std::ifstream in(content / "tables/events.csv", std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    const std::string table = all.str();
+    const std::string table = ReadContentFile(content / EVENTS_TABLE).value_or("");
     const auto lines = engine::text::Split(table, '\n');
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = engine::text::Trim(lines[i]);

@@ -9,6 +9,7 @@
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "core/WorkSettlement.h"
 #include "engine/DateTime.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
@@ -134,11 +135,15 @@ private:
         }
     }
 
-    // The settlement's confirm as the screen makes it, without the performance bonus and the
-    // grade rewards the screen works out: the base day's pay, then the evening.
+    // The settlement's confirm as the screen makes it: the day's pay with its performance
+    // share and any raise, then the evening, or the end of a run whose day failed.
     void Settle()
     {
-        _stats->Modify("Money", _stats->DaySalary());
+        game::WorkSettlement::Of(*_stats).Pay(*_stats);
+        if (_stats->WorkDaySummary() < game::PASSING_RATING) {
+            _game->TriggerGameOver("WorkDaySummary");
+            return;
+        }
         _stats->ResetDailyWork();
         _events->ClearSettlementActive();
         _game->SetSettlementDoneToday(true);

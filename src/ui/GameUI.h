@@ -19,6 +19,7 @@
 #include "buff/FortuneResult.h"
 #include "core/GameScreen.h"
 #include "core/NpcDef.h"
+#include "core/WorkSettlement.h"
 #include "data/ChoiceOption.h"
 #include "data/EventData.h"
 #include "engine/Component.h"
@@ -270,9 +271,7 @@ public:
     std::function<void()> _onWarningCancelled;
     std::function<void()> _onSleepCheckConfirmed;
     std::function<void()> _onLunchCheckConfirmed;
-    int _pendingSalary = 0;
-    int _pendingPerfDelta = 0;
-    std::string _pendingGrade;
+    WorkSettlement _pendingSettlement;  // shown on the settlement, paid at its confirm
     bool _isOffWorkSettlement = false;
     bool _isResignConfirm = false;
     bool _isSalaryNotice = false;

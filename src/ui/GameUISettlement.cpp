@@ -2,7 +2,6 @@
 // after the other; then the evening goes on, or a failing day ends the run.
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -11,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "core/WorkSettlement.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "event/EventManager.h"
@@ -28,29 +28,6 @@ constexpr const char* SALARY_OK = "我知道了";
 constexpr const char* ACHIEVEMENT_TITLE = "成就解锁！";
 constexpr const char* ACHIEVEMENTS_TITLE = "成就解锁！（{}项）";
 constexpr const char* ACHIEVEMENT_OK = "知道了";
-constexpr int PASSING_RATING = 40;
-
-struct Grade {
-    const char* text;
-    float payShare;  // of the daily wage
-    int performance;
-};
-
-Grade GradeOf(int rating)
-{
-    if (rating < 40) return {"不合格", 0.0f, 0};
-    if (rating <= 60) return {"合格", 0.0f, 2};
-    if (rating <= 84) return {"良好", 0.2f, 4};
-    if (rating <= 99) return {"优秀", 0.5f, 6};
-    return {"卓越", 1.0f, 8};
-}
-
-// Single precision, halves to even.
-int PerformancePay(int daySalary, float share)
-{
-    return static_cast<int>(std::nearbyint(static_cast<float>(daySalary) * share));
-}
-
 struct OtherAchievement {
     const char* id;
     const char* title;
@@ -80,20 +57,16 @@ void GameUI::ShowOffWorkSettlement()
     if (!offWorkPanel) return;
     ui::SetShown(offWorkPanel, true);
 
-    int rating = 0, base = 0, money = 0, status = 0, quality = 0, outstanding = 0;
+    int money = 0, status = 0, quality = 0, outstanding = 0;
+    WorkSettlement pay;
     if (statManager) {
-        statManager->RecalcWorkDaySummary();
-        rating = statManager->WorkDaySummary();
-        base = statManager->DaySalary();
+        pay = WorkSettlement::Of(*statManager);
         money = statManager->Money();
         status = statManager->WorkStatus();
         quality = statManager->WorkQuality();
         outstanding = statManager->OutstandingCount();
     }
-    const Grade grade = GradeOf(rating);
-    const int bonus = PerformancePay(base, grade.payShare);
-    const int total = base + bonus;
-    const int newMoney = StatManager::ClampValue("Money", money + total);
+    const int newMoney = StatManager::ClampValue("Money", money + pay.total());
 
     if (offWorkWorkStatContainer) {
         ClearContainer(offWorkWorkStatContainer);
@@ -108,21 +81,19 @@ void GameUI::ShowOffWorkSettlement()
         const Template* t = workRatingTemplate ? workRatingTemplate
                             : workStatTemplate ? workStatTemplate
                                                : statChangeTemplate;
-        if (t && attriIcons) SpawnOffWorkRatingRow(offWorkRatingContainer, t, "WorkDaySummary", rating, 100);
+        if (t && attriIcons) SpawnOffWorkRatingRow(offWorkRatingContainer, t, "WorkDaySummary", pay.rating, 100);
     }
 
-    ui::SetText(offWorkSummaryText, grade.text);
-    ui::SetText(offWorkDaySalaryText, "¥" + engine::text::FormatMoney(base));
-    ui::SetText(offWorkBaseSalaryText, "基础工资：¥" + engine::text::FormatMoney(base));
-    ui::SetText(offWorkBonusSalaryText, "绩效工资：¥" + engine::text::FormatMoney(bonus));
-    ui::SetText(offWorkTotalSalaryText, "合计工资：¥" + engine::text::FormatMoney(total));
+    ui::SetText(offWorkSummaryText, pay.grade);
+    ui::SetText(offWorkDaySalaryText, "¥" + engine::text::FormatMoney(pay.base));
+    ui::SetText(offWorkBaseSalaryText, "基础工资：¥" + engine::text::FormatMoney(pay.base));
+    ui::SetText(offWorkBonusSalaryText, "绩效工资：¥" + engine::text::FormatMoney(pay.bonus));
+    ui::SetText(offWorkTotalSalaryText, "合计工资：¥" + engine::text::FormatMoney(pay.total()));
     ui::SetText(offWorkMoneyChangeText, fmt::format("当前金钱：¥{} + ¥{} = ¥{}", engine::text::FormatMoney(money),
-                                                    engine::text::FormatMoney(total), engine::text::FormatMoney(newMoney)));
+                                                    engine::text::FormatMoney(pay.total()), engine::text::FormatMoney(newMoney)));
     ui::SetText(offWorkOutstandingText, fmt::format("累计卓越：{} 次", outstanding));
 
-    _pendingPerfDelta = grade.performance;
-    _pendingSalary = total;
-    _pendingGrade = grade.text;
+    _pendingSettlement = pay;
     _isOffWorkSettlement = true;
 
     ui::SetShown(btnOffWorkOvertime, false);
@@ -153,9 +124,7 @@ void GameUI::OnOffWorkConfirm()
     ui::SetShown(offWorkPanel, false);
     int increase = 0;
     if (statManager) {
-        statManager->Modify("Money", _pendingSalary);
-        if (_pendingPerfDelta != 0) statManager->Modify("Performance", _pendingPerfDelta);
-        increase = statManager->ProcessGradeReward(statManager->WorkDaySummary());
+        increase = _pendingSettlement.Pay(*statManager);
     }
     CheckOtherAchievements();
 

@@ -1,0 +1,25 @@
+#pragma once
+// The command line of a checking tool (lint, fit): --help, --content DIR, --format text|json.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/FindingPrinter.h"
+
+namespace tools {
+
+struct CheckCommandLine {
+    std::filesystem::path content;
+    FindingFormat format = FindingFormat::Text;
+    // Set when the tool ends here: 0 after the usage, 2 after one line naming a bad option
+    // or a content folder that does not exist.
+    std::optional<int> exitCode;
+};
+
+CheckCommandLine ParseCheckCommandLine(std::string_view command, std::string_view usage,
+                                       const std::vector<std::string>& args, const std::filesystem::path& defaultContent);
+
+}  // namespace tools

@@ -1,0 +1,38 @@
+#include "tools/ContentFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/Text.h"
+
+namespace tools {
+
+std::optional<std::string> ReadContentFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+std::vector<std::string> HeaderFields(std::string_view table)
+{
+    std::vector<std::string> header;
+    const auto lines = engine::text::Split(table, '\n');
+    if (lines.empty()) return header;
+    for (const std::string_view f : engine::text::Split(engine::text::Trim(lines[0]), ',')) {
+        header.emplace_back(engine::text::Trim(f));
+    }
+    return header;
+}
+
+std::string ColumnLabel(const std::vector<std::string>& header, std::size_t column)
+{
+    const std::string name = column < header.size() && !header[column].empty() ? header[column] : "field";
+    return fmt::format("{}({})", name, column + 1);
+}
+
+}  // namespace tools

@@ -1,0 +1,54 @@
+#include "tools/FitCommand.h"
+
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+#include "render/FontLibrary.h"
+#include "render/SdlLibraries.h"
+#include "tools/CheckCommandLine.h"
+#include "tools/TextFitCheck.h"
+#include "tools/WidgetTextFit.h"
+
+namespace tools {
+namespace {
+
+constexpr const char* SCENE = "scenes/main.json";
+
+constexpr const char* USAGE =
+    "usage: rookie-designer fit [--content DIR] [--format text|json]\n"
+    "Lays out every title, text, choice label, result, fail text and ending of the tables in the\n"
+    "label of scenes/main.json that shows it, with the game's fonts at 720x1280, and prints\n"
+    "texts that do not fit, that shrink below the body size, that have characters the fonts\n"
+    "lack, or whose lines start with closing punctuation, as file:line:column: error|warning:\n"
+    "message naming the label. Exits 1 when there is any error.\n"
+    "  --content DIR        the content folder (default: the game's own)\n"
+    "  --format text|json   how to print the findings (default: text)\n";
+
+int CannotCheck(const std::string& why)
+{
+    std::fputs(fmt::format("rookie-designer fit: {}\n", why).c_str(), stderr);
+    return 1;
+}
+
+}  // namespace
+
+int RunFit(const std::vector<std::string>& args, const std::filesystem::path& defaultContent)
+{
+    const CheckCommandLine line = ParseCheckCommandLine("fit", USAGE, args, defaultContent);
+    if (line.exitCode) return *line.exitCode;
+    // The scene's components are not built here; the loader's lines about them are noise.
+    engine::Log::SetStderr(false);
+    render::SdlLibraries sdl;
+    if (!sdl.ok()) return CannotCheck("the font library does not start: " + sdl.error());
+    render::FontLibrary fonts;
+    if (!fonts.has(render::Face::Text)) return CannotCheck("no text face found: the game's font is not installed");
+    WidgetTextFit fit(line.content, SCENE, fonts);
+    if (!fit.problem().empty()) return CannotCheck(fmt::format("{}: {}", SCENE, fit.problem()));
+    const std::vector<LintFinding> findings = CheckTextFit(line.content, fit);
+    PrintFindings(findings, line.format);
+    return AnyError(findings) ? 1 : 0;
+}
+
+}  // namespace tools

@@ -1,0 +1,143 @@
+#include "tools/TextFitCheck.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "event/EventTableReader.h"
+#include "tools/ContentFile.h"
+#include "ui/EndingsTable.h"
+
+namespace tools {
+namespace {
+
+namespace text = engine::text;
+
+// The text columns of the events table (0-based); a choice's text and description.
+constexpr std::size_t TITLE = 7, DES = 8, YES_TEXT = 11, NO_TEXT = 26, YES_FAIL_TEXT = 44;
+constexpr std::size_t CHOICE_DES = 1;
+const std::string LOVE_CATEGORY = "恋爱";
+
+struct Shown {
+    std::size_t column;
+    std::string widget;
+    const std::string* text;
+};
+
+// Where the screens show each text of an event: the card for a choice, the result panel
+// (the special one for a special event) for what follows it.
+std::vector<Shown> WhereShown(const game::EventData& e)
+{
+    const std::string resultTitle = e.isSpecial ? "specialResultTitleText" : "resultTitleText";
+    const std::string resultDes = e.isSpecial ? "specialResultDescText" : "resultDesText";
+    std::vector<Shown> shown;
+    const auto result = [&](const game::ChoiceOption& c, std::size_t first) {
+        shown.push_back({first, resultTitle, &c.resultText});
+        if (!c.des.empty()) {
+            shown.push_back({first + CHOICE_DES, resultDes, &c.des});
+        } else if (!e.isSpecial) {
+            shown.push_back({DES, resultDes, &e.eventDes});
+        }
+    };
+    if (e.triggerType == game::EventTriggerType::Auto) {
+        result(e.yesOption, YES_TEXT);
+        return shown;
+    }
+    shown.push_back({TITLE, "eventTitleText", &e.eventTitle});
+    shown.push_back({DES, "eventDescText", &e.eventDes});
+    if (e.triggerType == game::EventTriggerType::Fortune) return shown;
+    shown.push_back({YES_TEXT, "btnYesLabel", &e.yesOption.resultText});
+    shown.push_back({NO_TEXT, "btnNoLabel", &e.noOption.resultText});
+    result(e.yesOption, YES_TEXT);
+    result(e.noOption, NO_TEXT);
+    shown.push_back({YES_FAIL_TEXT, "resultTitleText", &e.yesOption.yesFailText});
+    return shown;
+}
+
+class Checker {
+public:
+    Checker(const std::filesystem::path& content, WidgetTextFit& fit) : _content(content), _fit(fit) {}
+
+    std::vector<LintFinding> Run()
+    {
+        CheckEvents();
+        CheckEndings();
+        std::stable_sort(_findings.begin(), _findings.end(), [](const LintFinding& a, const LintFinding& b) {
+            return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+        });
+        return std::move(_findings);
+    }
+
+private:
+    void Check(const std::string& file, int line, const std::string& column, const std::string& widget,
+               const std::string& shown)
+    {
+        if (shown.empty()) return;
+        for (FitProblem& p : _fit.Check(widget, shown)) _findings.push_back({file, line, column, p.severity, std::move(p.message)});
+    }
+
+    // Each non-empty line after the header with its 1-based line number.
+    template <class Visit>
+    bool ForEachRow(const std::string& file, Visit visit)
+    {
+        const std::optional<std::string> table = ReadContentFile(_content / file);
+        if (!table) {
+            _findings.push_back({file, 0, {}, Severity::Error, "cannot read the table"});
+            return false;
+        }
+        const std::vector<std::string> header = HeaderFields(*table);
+        const auto lines = text::Split(*table, '\n');
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::string_view line = text::Trim(lines[i]);
+            if (!line.empty()) visit(header, line, static_cast<int>(i) + 1);
+        }
+        return true;
+    }
+
+    void CheckEvents()
+    {
+        ForEachRow(EVENTS_TABLE, [&](const std::vector<std::string>& header, std::string_view line, int fileLine) {
+            // Rows the game skips are the linter's to report.
+            const game::EventPtr e = game::EventTableReader::ParseLine(line, fileLine - 1);
+            if (!e || e->eventId.empty()) return;
+            for (const Shown& s : WhereShown(*e)) Check(EVENTS_TABLE, fileLine, ColumnLabel(header, s.column), s.widget, *s.text);
+        });
+    }
+
+    void CheckEndings()
+    {
+        ForEachRow(ENDINGS_TABLE, [&](const std::vector<std::string>& header, std::string_view line, int fileLine) {
+            // The game's own reader, one row at a time, so each text keeps its line.
+            std::string row(1, '\n');
+            row.append(line);
+            const auto read = game::ReadEndingsTable(row);
+            if (read.begin() == read.end()) return;
+            const game::EndInfo& ending = read.begin()->second;
+            // Long rows keep the title and the text in the fourth and fifth fields, short ones in the second and third.
+            const std::size_t titleColumn = text::Split(line, ',').size() >= 5 ? 3 : 1;
+            const std::string title = ColumnLabel(header, titleColumn);
+            const std::string desc = ColumnLabel(header, titleColumn + 1);
+            const bool love = ending.category == LOVE_CATEGORY;
+            Check(ENDINGS_TABLE, fileLine, title, love ? "loveOverTitle" : "gameOverTitle", ending.title);
+            Check(ENDINGS_TABLE, fileLine, desc, love ? "loveOverDesc" : "gameOverDetail", ending.desc);
+            Check(ENDINGS_TABLE, fileLine, title, "achievementItemTemplate/titleText", ending.title);
+            Check(ENDINGS_TABLE, fileLine, desc, "achievementItemTemplate/descText", ending.desc);
+        });
+    }
+
+    std::filesystem::path _content;
+    WidgetTextFit& _fit;
+    std::vector<LintFinding> _findings;
+};
+
+}  // namespace
+
+std::vector<LintFinding> CheckTextFit(const std::filesystem::path& content, WidgetTextFit& fit)
+{
+    return Checker(content, fit).Run();
+}
+
+}  // namespace tools

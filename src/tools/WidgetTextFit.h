@@ -1,0 +1,59 @@
+#pragma once
+// Lays a text out in a label of the real scene the way the renderer would at the reference
+// size (720×1280, one pixel per unit): the scene file's widget, the shipped faces, the render
+// layer's line breaking and shrinking. A label in a scrolling list first grows to the text as
+// the screens make it grow.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/ResourceLookup.h"
+#include "engine/Scene.h"
+#include "render/FontLibrary.h"
+#include "render/GlyphCache.h"
+#include "tools/LintFinding.h"
+
+namespace engine::widgets {
+class Label;
+class Widget;
+class WidgetTree;
+}  // namespace engine::widgets
+
+namespace tools {
+
+struct FitProblem {
+    Severity severity;
+    std::string message;
+};
+
+class WidgetTextFit {
+public:
+    // Body text never goes below this size, in pixels at the reference size.
+    static constexpr int BODY_MIN_SIZE = 26;
+
+    // `scene` is the scene file's path inside `content`.
+    WidgetTextFit(const std::filesystem::path& content, const std::string& scene, render::FontLibrary& fonts);
+
+    // Why the scene gave no widgets; empty when it loaded.
+    const std::string& problem() const { return _problem; }
+
+    // `widget` names a label of the scene, or "template/label" for a label of a row template
+    // (a copy is put where the screens put it). What would look wrong, each saying the widget.
+    std::vector<FitProblem> Check(const std::string& widget, const std::string& text);
+
+private:
+    engine::widgets::Label* Find(const std::string& widget);
+
+    engine::ResourceLookup _lookup;
+    engine::Scene _scene;
+    engine::widgets::WidgetTree* _tree = nullptr;
+    render::GlyphCache _glyphs;
+    std::map<std::string, engine::widgets::Widget*, std::less<>> _rows;  // template copies by template name
+    std::string _problem;
+};
+
+}  // namespace tools
