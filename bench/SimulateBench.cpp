@@ -1,6 +1,6 @@
-// Simulated game days per second on one core: whole runs of the shipped content under the
-// random policy, on the store kept in memory (the real store's save point is measured by
-// the core bench).
+// Simulated game days per second: whole runs of the shipped content under the random policy,
+// on the store kept in memory (the real store's save point is measured by the core bench),
+// on one thread and on several (each its own seeds), to see whether it scales with cores.
 
 #include <cstdint>
 
@@ -18,7 +18,7 @@ void SimulatedDays(benchmark::State& state)
     tools::RunSettings settings;
     settings.content = RD_CONTENT_DIR;
     settings.policy = tools::Policy::Random;
-    std::uint64_t seed = 1;
+    std::uint64_t seed = 1 + static_cast<std::uint64_t>(state.thread_index()) * 1'000'000;
     std::int64_t days = 0;
     for (auto _ : state) {
         const tools::RunResult run = tools::PlayRun(settings, seed++);
@@ -27,6 +27,6 @@ void SimulatedDays(benchmark::State& state)
     state.counters["days/s"] = benchmark::Counter(static_cast<double>(days), benchmark::Counter::kIsRate);
     state.counters["days/run"] = benchmark::Counter(static_cast<double>(days), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(SimulatedDays)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(SimulatedDays)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime()->Threads(1)->Threads(2)->Threads(4)->Threads(8);
 
 }  // namespace

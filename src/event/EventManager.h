@@ -111,6 +111,8 @@ public:
     void ResumeAfterNpcIntro();
     void SetResultPanelOpen(bool open);
     void TriggerOffWorkSettlement();
+    // What follows a confirmed settlement: dinner, or the sleep check late at night.
+    std::string AfterSettlement() const;
     void ClearSettlementActive();
     void SetSkipOffWorkUntil2200();
     void TriggerDayComplete();
@@ -139,6 +141,7 @@ private:
     static bool IsInterruptingEvent(const EventData& evt);
     GameManager* Controller() const;
     std::string CurrentSite() const;
+    bool SettledToday() const;
     int CurrentHour() const;
     int MinuteOfDay() const;
     bool EndRunOnVitalStat();

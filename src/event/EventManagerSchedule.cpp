@@ -50,6 +50,7 @@ constexpr std::string_view AFFINITY_PREFIX = "affinity_";
 
 constexpr int EVENING_HOUR = 19;         // from here a request for work ends the work day
 constexpr int OVERTIME_END_HOUR = 22;    // from here "?QUIT_CHECK" opens the settlement
+constexpr int LAST_DINNER_HOUR = 21;     // a settlement confirmed later goes on to bed
 constexpr int BEDTIME_HOUR = 23;
 constexpr int LUNCH_HOUR = 12;
 constexpr int LATE_PUNCH_MINUTE = 10 * 60;
@@ -72,6 +73,14 @@ std::string EventManager::CurrentSite() const
     const GameManager* controller = Controller();
     return controller ? controller->CurrentSite() : std::string();
 }
+
+bool EventManager::SettledToday() const
+{
+    const GameManager* controller = Controller();
+    return controller && controller->SettlementDoneToday();
+}
+
+std::string EventManager::AfterSettlement() const { return CurrentHour() > LAST_DINNER_HOUR ? SLEEP_CHECK : DINNER; }
 
 int EventManager::CurrentHour() const { return timeManager ? timeManager->CurrentHour() : 0; }
 
@@ -146,8 +155,13 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
     if (DispatchPendingAffinity(chained, site)) return;
 
     if (chained.starts_with(WORK_REFERENCE) && CurrentHour() >= EVENING_HOUR) {
-        DispatchOffWorkSequence();
-        return;
+        // A day is settled once: work asked for after its settlement gives way to the evening,
+        // where a second settlement would rate the emptied work day 0 and end the run.
+        if (!SettledToday()) {
+            DispatchOffWorkSequence();
+            return;
+        }
+        chained = AfterSettlement();
     }
 
     if (_restoringChain) {
@@ -267,6 +281,7 @@ EventPtr EventManager::ResolveNext(const std::string& id, bool& offWorkStarted)
     }
     if (id == FORTUNE) return PickFromCategory(FORTUNE_CATEGORY, lastEventId);
     if (id == QUIT_CHECK) {
+        if (SettledToday()) return ResolveNext(AfterSettlement(), offWorkStarted);
         if (CurrentHour() >= OVERTIME_END_HOUR) {
             _skipOffWorkUntil2200 = false;
             OpenSettlement();

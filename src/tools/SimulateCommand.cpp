@@ -127,8 +127,9 @@ int Replay(const SimulateOptions& o)
     const RunResult run = PlayRun(o.settings, *o.replay);
     std::string out = fmt::format("seed {}, policy {}\n", run.seed, PolicyName(o.settings.policy));
     for (const DayRecord& day : run.dayRecords) {
-        out += fmt::format("day {} (money {}, health {}, spirit {}, power {})\n", day.day, day.money, day.health,
-                           day.spirit, day.power);
+        out += fmt::format("day {} (money {}, health {}, spirit {}, power {}", day.day, day.money, day.health, day.spirit,
+                           day.power);
+        out += day.rating >= 0 ? fmt::format(", work rating {})\n", day.rating) : std::string(")\n");
         for (const ShownCard& card : day.cards) out += fmt::format("  {} {}\n", card.choice, card.eventId);
     }
     out += run.stuck.empty() ? fmt::format("ending {} after {} days\n", run.ending, run.days)
@@ -147,11 +148,12 @@ void DrawProgress(int done, int total)
 }
 
 // Plays on worker threads while the bar follows them on a terminal.
-std::vector<RunResult> PlayWithProgress(const SimulateOptions& o)
+void PlayWithProgress(const SimulateOptions& o, SimulationReport& report)
 {
     std::atomic<int> done{0};
-    std::vector<RunResult> results;
-    std::jthread player([&] { results = PlayRuns(o.settings, o.seed, o.runs, o.jobs, done); });
+    std::jthread player([&] {
+        PlayRuns(o.settings, o.seed, o.runs, o.jobs, done, [&](std::size_t i, const RunResult& run) { report.Add(i, run); });
+    });
     if (isatty(STDERR_FILENO)) {
         while (done < o.runs) {
             DrawProgress(done, o.runs);
@@ -160,7 +162,6 @@ std::vector<RunResult> PlayWithProgress(const SimulateOptions& o)
         DrawProgress(done, o.runs);
     }
     player.join();
-    return results;
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::string& text)
@@ -192,9 +193,9 @@ int RunSimulate(const std::vector<std::string>& args, const std::filesystem::pat
     if (o.replay) return Replay(o);
 
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<RunResult> results = PlayWithProgress(o);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const SimulationReport report = SimulationReport::Build(results, TableIds(o.content), o.settings.policy, seconds);
+    SimulationReport report(o.settings.policy, o.runs);
+    PlayWithProgress(o, report);
+    report.Finish(TableIds(o.content), std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     std::fputs(report.Text().c_str(), stdout);
     if (o.report) {
         std::filesystem::create_directories(*o.report, ec);

@@ -1,6 +1,7 @@
 #include "tools/SimulatedRun.h"
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 
 #include <fmt/format.h>
@@ -22,7 +23,6 @@
 namespace tools {
 namespace {
 
-using game::EventManager;
 using Kind = AnsweringScreen::Kind;
 
 class Run {
@@ -52,7 +52,7 @@ public:
     {
         const auto start = std::chrono::steady_clock::now();
         _game->StartNewGame();
-        DayRecord day{_time->CurrentDay(), {}, 0, 0, 0, 0};
+        DayRecord day = Today();
         int steps = 0;
         while (_result.ending.empty() && _result.stuck.empty()) {
             if (std::chrono::steady_clock::now() - start > _settings.maxWallTime) {
@@ -84,7 +84,7 @@ public:
                 _events->SetResultPanelOpen(false);
                 _events->TriggerOffWorkSettlement();
                 break;
-            case Kind::Settlement: Settle(); break;
+            case Kind::Settlement: Settle(day); break;
             case Kind::SleepCheck: request.confirm(); break;
             case Kind::LowStatWarning: (_policy.ConfirmWarning() ? request.confirm : request.cancel)(); break;
             case Kind::DaySummary:
@@ -94,7 +94,7 @@ public:
                     break;
                 }
                 _game->StartNextDay();
-                day = DayRecord{_time->CurrentDay(), {}, 0, 0, 0, 0};
+                day = Today();
                 steps = 0;
                 break;
             case Kind::GameOver:
@@ -110,7 +110,13 @@ public:
 private:
     static constexpr float FRAME = 1.0f / 60.0f;
     static constexpr int MAX_IDLE_FRAMES = 600;
-    static constexpr int LAST_EVENING_HOUR = 21;
+
+    DayRecord Today() const
+    {
+        DayRecord day;
+        day.day = _time->CurrentDay();
+        return day;
+    }
 
     void Answer(const game::EventPtr& evt, DayRecord& day)
     {
@@ -137,17 +143,19 @@ private:
 
     // The settlement's confirm as the screen makes it: the day's pay with its performance
     // share and any raise, then the evening, or the end of a run whose day failed.
-    void Settle()
+    void Settle(DayRecord& day)
     {
-        game::WorkSettlement::Of(*_stats).Pay(*_stats);
-        if (_stats->WorkDaySummary() < game::PASSING_RATING) {
+        const game::WorkSettlement pay = game::WorkSettlement::Of(*_stats);
+        day.rating = pay.rating;
+        pay.Pay(*_stats);
+        if (!pay.passed()) {
             _game->TriggerGameOver("WorkDaySummary");
             return;
         }
         _stats->ResetDailyWork();
         _events->ClearSettlementActive();
         _game->SetSettlementDoneToday(true);
-        _events->RequestNextEvent(_time->CurrentHour() > LAST_EVENING_HOUR ? EventManager::SLEEP_CHECK : EventManager::DINNER);
+        _events->RequestNextEvent(_events->AfterSettlement());
     }
 
     void EndDay(DayRecord& day)
@@ -185,21 +193,23 @@ RunResult PlayRun(const RunSettings& settings, std::uint64_t seed)
     return Run(settings, seed).Play();
 }
 
-std::vector<RunResult> PlayRuns(const RunSettings& settings, std::uint64_t firstSeed, int runs, int jobs,
-                                std::atomic<int>& done)
+void PlayRuns(const RunSettings& settings, std::uint64_t firstSeed, int runs, int jobs, std::atomic<int>& done,
+              const RunFinished& finished)
 {
-    std::vector<RunResult> results(static_cast<std::size_t>(std::max(runs, 0)));
     std::atomic<int> next{0};
+    std::mutex handing;
     const auto worker = [&] {
         for (int i = next++; i < runs; i = next++) {
-            results[static_cast<std::size_t>(i)] = PlayRun(settings, firstSeed + static_cast<std::uint64_t>(i));
+            const RunResult run = PlayRun(settings, firstSeed + static_cast<std::uint64_t>(i));
+            {
+                const std::lock_guard lock(handing);
+                finished(static_cast<std::size_t>(i), run);
+            }
             ++done;
         }
     };
     std::vector<std::jthread> workers;
     for (int j = 0; j < std::min(jobs, runs); ++j) workers.emplace_back(worker);
-    workers.clear();
-    return results;
 }
 
 }  // namespace tools

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct DayRecord {
     std::vector<ShownCard> cards;
     // At the day's end.
     int money = 0, health = 0, spirit = 0, power = 0;
+    int rating = -1;  // the work rating at the settlement; -1 on a day without one
 };
 
 struct RunResult {
@@ -44,9 +46,11 @@ struct RunResult {
 };
 
 RunResult PlayRun(const RunSettings& settings, std::uint64_t seed);
-// Runs from seeds firstSeed, firstSeed + 1, ... on `jobs` threads, in seed order whatever
-// the threads; done counts the finished runs as they finish.
-std::vector<RunResult> PlayRuns(const RunSettings& settings, std::uint64_t firstSeed, int runs, int jobs,
-                                std::atomic<int>& done);
+// Runs from seeds firstSeed, firstSeed + 1, ... on `jobs` threads; each finished run goes to
+// `finished` with its index (seed - firstSeed), one call at a time, in the order runs end.
+// done counts the finished runs.
+using RunFinished = std::function<void(std::size_t index, const RunResult& run)>;
+void PlayRuns(const RunSettings& settings, std::uint64_t firstSeed, int runs, int jobs, std::atomic<int>& done,
+              const RunFinished& finished);
 
 }  // namespace tools

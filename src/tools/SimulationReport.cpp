@@ -1,13 +1,22 @@
 #include "tools/SimulationReport.h"
 
 #include <algorithm>
-#include <set>
 #include <string_view>
 
 #include <fmt/format.h>
 
+#include "core/StatNames.h"
+
 namespace tools {
 namespace {
+
+constexpr double MOST_DAYS_SHARE = 0.5;
+constexpr double LOPSIDED_SHARE = 0.95;
+constexpr int LOPSIDED_MIN_ANSWERS = 20;
+constexpr std::array<const char*, 4> STAT_NAMES = {"money", "health", "spirit", "power"};
+constexpr std::array<const char*, 4> STAT_KEYS = {"Money", "Health", "Spirit", "Power"};
+constexpr std::array<int DayRecord::*, 4> STAT_FIELDS = {&DayRecord::money, &DayRecord::health, &DayRecord::spirit,
+                                                        &DayRecord::power};
 
 int Percentile(std::vector<int> values, int percent)
 {
@@ -15,6 +24,15 @@ int Percentile(std::vector<int> values, int percent)
     std::sort(values.begin(), values.end());
     const std::size_t at = (values.size() - 1) * static_cast<std::size_t>(percent) / 100;
     return values[at];
+}
+
+// Every day of the first two months, then weekly to a year, then monthly: a run that lasts
+// ten years keeps a few hundred samples, not thousands.
+bool Sampled(int day)
+{
+    if (day <= 60) return true;
+    if (day <= 365) return day % 7 == 0;
+    return day % 30 == 0;
 }
 
 std::string EscapeHtml(std::string_view s)
@@ -29,93 +47,117 @@ std::string EscapeHtml(std::string_view s)
     return out;
 }
 
-constexpr double MOST_DAYS_SHARE = 0.5;
-constexpr double LOPSIDED_SHARE = 0.95;
-constexpr int LOPSIDED_MIN_ANSWERS = 20;
-
 }  // namespace
 
-SimulationReport SimulationReport::Build(const std::vector<RunResult>& results, const std::vector<std::string>& tableIds,
-                                         Policy policy, double seconds)
+SimulationReport::SimulationReport(Policy p, int runCount)
+    : policy(PolicyName(p)), runs(runCount), days(static_cast<std::size_t>(std::max(runCount, 0)), 0)
 {
-    SimulationReport r;
-    r.policy = std::string(PolicyName(policy));
-    r.runs = static_cast<int>(results.size());
-    r.seconds = seconds;
-    std::map<std::string, int> daysShown;
-    std::map<std::string, std::pair<int, int>> answers;  // yes, no
-    std::set<std::string> shown;
-    long long totalDays = 0, totalCards = 0;
-    std::size_t longest = 0;
-    for (const RunResult& run : results) {
-        r.days.push_back(run.days);
-        if (run.stuck.empty()) {
-            ++r.endings[run.ending];
-        } else {
-            ++r.endings["(stuck)"];
-            r.stuck.push_back(fmt::format("{}: {}", run.seed, run.stuck));
-        }
-        longest = std::max(longest, run.dayRecords.size());
-        for (const DayRecord& day : run.dayRecords) {
-            ++totalDays;
-            totalCards += static_cast<long long>(day.cards.size());
-            std::set<std::string> today;
-            for (const ShownCard& card : day.cards) {
-                shown.insert(card.eventId);
-                today.insert(card.eventId);
-                if (card.choice == 'Y') ++answers[card.eventId].first;
-                if (card.choice == 'N') ++answers[card.eventId].second;
+}
+
+void SimulationReport::Add(std::size_t index, const RunResult& run)
+{
+    if (index < days.size()) days[index] = run.days;
+    if (run.stuck.empty()) {
+        ++endings[run.ending];
+    } else {
+        ++endings["(stuck)"];
+        _stuckBySeed[index] = fmt::format("{}: {}", run.seed, run.stuck);
+    }
+    for (std::size_t d = 0; d < run.dayRecords.size(); ++d) {
+        const DayRecord& day = run.dayRecords[d];
+        ++totalDays;
+        _totalCards += static_cast<long long>(day.cards.size());
+        std::set<std::string_view> today;
+        for (const ShownCard& card : day.cards) {
+            if (today.insert(card.eventId).second) {
+                _shown.insert(card.eventId);
+                ++_daysShown[card.eventId];
             }
-            for (const std::string& id : today) ++daysShown[id];
+            if (card.choice == 'Y') ++_answers[card.eventId].first;
+            if (card.choice == 'N') ++_answers[card.eventId].second;
         }
+        const int dayNumber = static_cast<int>(d) + 1;
+        if (!Sampled(dayNumber)) continue;
+        auto& sample = _sampled[dayNumber];
+        for (std::size_t s = 0; s < STATS; ++s) sample[s].push_back(day.*STAT_FIELDS[s]);
     }
+}
+
+void SimulationReport::Finish(const std::vector<std::string>& tableIds, double elapsed)
+{
+    seconds = elapsed;
+    stuck.clear();
+    for (const auto& [index, line] : _stuckBySeed) stuck.push_back(line);
+    neverShown.clear();
     for (const std::string& id : tableIds) {
-        if (!shown.contains(id)) r.neverShown.push_back(id);
+        if (!_shown.contains(id)) neverShown.push_back(id);
     }
-    for (const auto& [id, count] : daysShown) {
-        if (totalDays > 0 && count > MOST_DAYS_SHARE * static_cast<double>(totalDays)) r.mostDays.push_back(id);
+    mostDays.clear();
+    for (const auto& [id, count] : _daysShown) {
+        if (totalDays > 0 && count > MOST_DAYS_SHARE * static_cast<double>(totalDays)) mostDays.push_back(id);
     }
-    if (policy == Policy::Random) {
-        for (const auto& [id, yn] : answers) {
+    lopsided.clear();
+    if (policy == PolicyName(Policy::Random)) {
+        for (const auto& [id, yn] : _answers) {
             const int total = yn.first + yn.second;
             const int bigger = std::max(yn.first, yn.second);
             if (total >= LOPSIDED_MIN_ANSWERS && bigger > LOPSIDED_SHARE * total) {
-                r.lopsided.push_back(fmt::format("{}: {} {}%", id, yn.first >= yn.second ? "yes" : "no", 100 * bigger / total));
+                lopsided.push_back(fmt::format("{}: {} {}%", id, yn.first >= yn.second ? "yes" : "no", 100 * bigger / total));
             }
         }
     }
-    r.cardsPerDay = totalDays > 0 ? static_cast<double>(totalCards) / static_cast<double>(totalDays) : 0;
-    const std::array<std::pair<const char*, int DayRecord::*>, 4> stats = {
-        std::pair{"money", &DayRecord::money}, {"health", &DayRecord::health}, {"spirit", &DayRecord::spirit},
-        {"power", &DayRecord::power}};
-    for (std::size_t d = 0; d < longest; ++d) {
-        for (const auto& [name, field] : stats) {
-            std::vector<int> values;
-            for (const RunResult& run : results) {
-                if (d < run.dayRecords.size()) values.push_back(run.dayRecords[d].*field);
-            }
-            r.statsOverDays[name].push_back({Percentile(values, 50), Percentile(values, 10), Percentile(values, 90)});
+    cardsPerDay = totalDays > 0 ? static_cast<double>(_totalCards) / static_cast<double>(totalDays) : 0;
+    statsOverDays.clear();
+    for (const auto& [day, values] : _sampled) {
+        for (std::size_t s = 0; s < STATS; ++s) {
+            statsOverDays[STAT_NAMES[s]].push_back(
+                {day, Percentile(values[s], 50), Percentile(values[s], 10), Percentile(values[s], 90)});
         }
     }
-    return r;
 }
 
 std::string SimulationReport::Text() const
 {
-    std::string out = fmt::format("{} runs, policy {}, {:.1f} s ({:.0f} runs/s)\n", runs, policy, seconds,
-                                  seconds > 0 ? runs / seconds : 0.0);
+    const double perSecond = seconds > 0 ? 1.0 / seconds : 0.0;
+    std::string out = fmt::format("{} runs, policy {}, {:.1f} s ({:.0f} runs/s, {:.0f} game days/s)\n", runs, policy, seconds,
+                                  runs * perSecond, static_cast<double>(totalDays) * perSecond);
     out += "endings:\n";
-    for (const auto& [ending, count] : endings) out += fmt::format("  {:<20} {:>6}  {:5.1f}%\n", ending, count, 100.0 * count / std::max(runs, 1));
+    for (const auto& [ending, count] : endings) {
+        out += fmt::format("  {:<20} {:>6}  {:5.1f}%\n", ending, count, 100.0 * count / std::max(runs, 1));
+    }
     out += fmt::format("days survived: min {}  p10 {}  p50 {}  p90 {}  max {}\n", Percentile(days, 0),
                        Percentile(days, 10), Percentile(days, 50), Percentile(days, 90), Percentile(days, 100));
+    // Runs by days survived, in bands that double.
+    for (int low = 1; low <= std::max(1, Percentile(days, 100)); low *= 2) {
+        const int high = low * 2 - 1;
+        const auto count = std::count_if(days.begin(), days.end(), [&](int d) { return d >= low && d <= high; });
+        out += fmt::format("  {:>5}-{:<5} {:>6}  {}\n", low, high, count,
+                           std::string(static_cast<std::size_t>(40 * count / std::max(runs, 1)), '#'));
+    }
     out += fmt::format("cards per day: {:.1f}\n", cardsPerDay);
+    out += "stats at the end of day (median, p10-p90, over the runs still going):\n";
+    out += "  day   " ;
+    for (const char* name : STAT_NAMES) out += fmt::format("{:<20}", name);
+    out += "\n";
+    if (const auto it = statsOverDays.find(STAT_NAMES[0]); it != statsOverDays.end()) {
+        for (std::size_t i = 0; i < it->second.size(); ++i) {
+            const int day = it->second[i].day;
+            if (day != 1 && day != 7 && day != 30 && day % 91 != 0 && day % 360 != 0) continue;
+            out += fmt::format("  {:<6}", day);
+            for (const char* name : STAT_NAMES) {
+                const DayStat& v = statsOverDays.at(name)[i];
+                out += fmt::format("{:<20}", fmt::format("{} ({}-{})", v.median, v.p10, v.p90));
+            }
+            out += "\n";
+        }
+    }
     const auto list = [&](const char* title, const std::vector<std::string>& items) {
         out += fmt::format("{} ({}):\n", title, items.size());
         for (const std::string& item : items) out += "  " + item + "\n";
     };
     list("never shown", neverShown);
     list("shown on more than half of all days", mostDays);
-    if (policy == "random") list("choices one side takes over 95% of the time", lopsided);
+    if (policy == PolicyName(Policy::Random)) list("choices one side takes over 95% of the time", lopsided);
     list("stuck runs", stuck);
     return out;
 }
@@ -126,6 +168,7 @@ nlohmann::ordered_json SimulationReport::Json() const
     j["policy"] = policy;
     j["runs"] = runs;
     j["seconds"] = seconds;
+    j["gameDays"] = totalDays;
     j["endings"] = endings;
     j["days"] = {{"min", Percentile(days, 0)}, {"p10", Percentile(days, 10)}, {"p50", Percentile(days, 50)},
                  {"p90", Percentile(days, 90)}, {"max", Percentile(days, 100)}};
@@ -135,14 +178,17 @@ nlohmann::ordered_json SimulationReport::Json() const
     j["shownOnMostDays"] = mostDays;
     j["lopsidedChoices"] = lopsided;
     j["stuck"] = stuck;
-    j["statsOverDays"] = statsOverDays;
+    nlohmann::ordered_json stats = nlohmann::ordered_json::object();
+    for (const auto& [name, samples] : statsOverDays) {
+        for (const DayStat& s : samples) stats[name].push_back({{"day", s.day}, {"median", s.median}, {"p10", s.p10}, {"p90", s.p90}});
+    }
+    j["statsOverDays"] = stats;
     return j;
 }
 
 std::string SimulationReport::Html() const
 {
-    // A histogram of days survived and the median money per day, drawn inline so the page
-    // opens without a network.
+    // Every chart is inline SVG, so the page opens without a network.
     constexpr int W = 600, H = 200, BINS = 30;
     const int most = std::max(Percentile(days, 100), 1);
     std::vector<int> bins(BINS, 0);
@@ -154,22 +200,33 @@ std::string SimulationReport::Html() const
         histogram += fmt::format("<rect x='{}' y='{}' width='{}' height='{}' fill='#e07a5f'/>", b * W / BINS, H - h,
                                  W / BINS - 2, h);
     }
-    std::string money;
-    if (const auto it = statsOverDays.find("money"); it != statsOverDays.end() && !it->second.empty()) {
+    std::string charts;
+    for (std::size_t n = 0; n < STAT_NAMES.size(); ++n) {
+        const auto it = statsOverDays.find(STAT_NAMES[n]);
+        if (it == statsOverDays.end() || it->second.empty()) continue;
+        const std::vector<DayStat>& s = it->second;
         int low = 0, high = 1;
-        for (const auto& v : it->second) low = std::min(low, v[1]), high = std::max(high, v[2]);
-        const auto x = [&](std::size_t i) { return static_cast<int>(i) * W / std::max<int>(1, static_cast<int>(it->second.size()) - 1); };
-        const auto y = [&](int v) { return H - (v - low) * H / std::max(1, high - low); };
-        for (std::size_t i = 0; i < it->second.size(); ++i) money += fmt::format("{},{} ", x(i), y(it->second[i][0]));
+        for (const DayStat& v : s) low = std::min(low, v.p10), high = std::max(high, v.p90);
+        const int lastDay = std::max(2, s.back().day);
+        const auto x = [&](int day) { return (day - 1) * W / (lastDay - 1); };
+        const auto y = [&](int v) { return H - static_cast<int>(static_cast<long long>(v - low) * H / std::max(1, high - low)); };
+        std::string median, band;
+        for (const DayStat& v : s) median += fmt::format("{},{} ", x(v.day), y(v.median));
+        for (const DayStat& v : s) band += fmt::format("{},{} ", x(v.day), y(v.p90));
+        for (auto v = s.rbegin(); v != s.rend(); ++v) band += fmt::format("{},{} ", x(v->day), y(v->p10));
+        charts += fmt::format(
+            "<h2>{}：中位数与 10%–90% 区间（第 1–{} 天，{}–{}）</h2><svg width='{}' height='{}'>"
+            "<polygon fill='#81b29a55' stroke='none' points='{}'/>"
+            "<polyline fill='none' stroke='#3d405b' stroke-width='2' points='{}'/></svg>",
+            game::StatNames::GetDisplayName(STAT_KEYS[n]), lastDay, low, high, W, H, band, median);
     }
     return fmt::format(
         "<!doctype html><html lang='zh'><meta charset='utf-8'><title>平衡模拟报告</title>"
         "<body style='font-family:sans-serif;max-width:720px;margin:2em auto'>"
         "<h1>平衡模拟：{} 局，策略 {}</h1><pre>{}</pre>"
-        "<h2>存活天数分布（0–{} 天）</h2><svg width='{}' height='{}'>{}</svg>"
-        "<h2>金钱中位数（按天）</h2><svg width='{}' height='{}'><polyline fill='none' stroke='#3d405b' stroke-width='2' points='{}'/></svg>"
+        "<h2>存活天数分布（0–{} 天）</h2><svg width='{}' height='{}'>{}</svg>{}"
         "</body></html>\n",
-        runs, policy, EscapeHtml(Text()), most, W, H, histogram, W, H, money);
+        runs, policy, EscapeHtml(Text()), most, W, H, histogram, charts);
 }
 
 }  // namespace tools

@@ -9,7 +9,6 @@
 #include "core/AchievementManager.h"
 #include "core/GameManager.h"
 #include "core/StatManager.h"
-#include "core/TimeManager.h"
 #include "core/WorkSettlement.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -253,9 +252,7 @@ void GameUI::ContinueOffWorkFlow_AfterAchieve()
     UpdateAll();
     if (eventManager) eventManager->ClearSettlementActive();
     if (gameManager) gameManager->SetSettlementDoneToday(true);
-    if (!eventManager) return;
-    const bool late = timeManager && timeManager->CurrentHour() > 21;
-    eventManager->RequestNextEvent(late ? "?SLEEP_CHECK" : "?DINNER");
+    if (eventManager) eventManager->RequestNextEvent(eventManager->AfterSettlement());
 }
 
 }  // namespace game

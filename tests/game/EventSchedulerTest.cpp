@@ -111,6 +111,29 @@ TEST(EventScheduler, EveningWorkRequestWithoutTheOffWorkEventOpensTheSettlement)
     EXPECT_EQ(world.Shown(), "dinner_home");
 }
 
+// Once the day is settled, neither work asked for in the evening nor the quit check opens a
+// second settlement (which would rate the emptied work day 0): the evening goes on.
+TEST(EventScheduler, ASettledDayIsNotSettledAgain)
+{
+    struct Case {
+        const char* request;
+        int hour;
+        const char* outcome;
+    } const cases[] = {
+        {"CAT:111", 19, "ShowEvent dinner_home"},
+        {"?QUIT_CHECK", 20, "ShowEvent dinner_home"},
+        {"CAT:111", 22, "ShowEvent stay_up_late"},
+        {"?QUIT_CHECK", 22, "ShowEvent stay_up_late"},
+    };
+    for (const Case& c : cases) {
+        CoreScene world("resolve.csv");
+        Playing(world, c.hour, 30, "在公司");
+        world.game->SetSettlementDoneToday(true);
+        world.events->RequestNextEvent(c.request);
+        EXPECT_EQ(Outcome(world), c.outcome) << c.request << " at " << c.hour;
+    }
+}
+
 TEST(EventScheduler, QuitCheckBefore22StartsTheOffWorkSequence)
 {
     CoreScene world;

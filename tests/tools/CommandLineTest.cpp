@@ -1,4 +1,5 @@
-// Each tool answers a bad command line with one line and exit code 2, and --help with 0.
+// Each tool answers a bad command line with one line and exit code 2, and --help with 0; a
+// content folder with nothing in it is an error to report, not a crash.
 
 #include <functional>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
 #include "tools/FitCommand.h"
 #include "tools/LintCommand.h"
 #include "tools/SimulateCommand.h"
@@ -44,6 +46,14 @@ TEST(ToolCommandLine, BadOptionsExitTwo)
         for (const std::string& a : c.args) line += " " + a;
         EXPECT_EQ(c.run(c.args, RD_CONTENT_DIR), c.exitCode) << line;
     }
+}
+
+TEST(ToolCommandLine, AnEmptyContentFolderIsAnError)
+{
+    TempFolder empty("rd-tools-empty");
+    const std::vector<std::string> args = {"--content", empty.Path().string()};
+    EXPECT_EQ(tools::RunLint(args, RD_CONTENT_DIR), 1);
+    EXPECT_EQ(tools::RunFit(args, RD_CONTENT_DIR), 1);
 }
 
 }  // namespace

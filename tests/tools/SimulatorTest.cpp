@@ -65,14 +65,14 @@ TEST_F(Simulator, OneThreadAndFourGiveTheSameReport)
 {
     const RunSettings settings = Shipped(Policy::Random);
     std::atomic<int> done{0};
-    const auto one = tools::PlayRuns(settings, 100, 8, 1, done);
-    const auto four = tools::PlayRuns(settings, 100, 8, 4, done);
-    EXPECT_EQ(done, 16);
-    const auto report = [](const std::vector<tools::RunResult>& runs) {
-        auto json = tools::SimulationReport::Build(runs, {}, Policy::Random, 0).Json();
-        return json.dump();
+    const auto report = [&](int jobs) {
+        tools::SimulationReport r(Policy::Random, 8);
+        tools::PlayRuns(settings, 100, 8, jobs, done, [&](std::size_t i, const tools::RunResult& run) { r.Add(i, run); });
+        r.Finish({}, 0);
+        return r.Json().dump();
     };
-    EXPECT_EQ(report(one), report(four));
+    EXPECT_EQ(report(1), report(4));
+    EXPECT_EQ(done, 16);
 }
 
 TEST_F(Simulator, AnEndlessChainIsReportedStuckWithItsSeed)
@@ -100,7 +100,9 @@ TEST_F(Simulator, AnEndlessChainIsReportedStuckWithItsSeed)
     const tools::RunResult run = tools::PlayRun(settings, 42);
     EXPECT_EQ(run.ending, "");
     EXPECT_NE(run.stuck.find("took over 200 cards"), std::string::npos) << run.stuck;
-    const auto report = tools::SimulationReport::Build({run}, {}, Policy::Random, 0);
+    tools::SimulationReport report(Policy::Random, 1);
+    report.Add(0, run);
+    report.Finish({}, 0);
     ASSERT_EQ(report.stuck.size(), 1u);
     EXPECT_TRUE(report.stuck[0].starts_with("42: ")) << report.stuck[0];
 }
