@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "event/EventColumns.h"
 #include "event/EventTableReader.h"
 #include "tools/ContentFile.h"
 #include "ui/EndingsTable.h"
@@ -16,9 +17,8 @@ namespace {
 
 namespace text = engine::text;
 
-// The text columns of the events table (0-based); a choice's text and description.
-constexpr std::size_t TITLE = 7, DES = 8, YES_TEXT = 11, NO_TEXT = 26, YES_FAIL_TEXT = 44;
-constexpr std::size_t CHOICE_DES = 1;
+using namespace game::event_column;
+namespace choice = game::choice_column;
 const std::string LOVE_CATEGORY = "恋爱";
 
 struct Shown {
@@ -35,24 +35,24 @@ std::vector<Shown> WhereShown(const game::EventData& e)
     const std::string resultDes = e.isSpecial ? "specialResultDescText" : "resultDesText";
     std::vector<Shown> shown;
     const auto result = [&](const game::ChoiceOption& c, std::size_t first) {
-        shown.push_back({first, resultTitle, &c.resultText});
+        shown.push_back({first + choice::RESULT_TEXT, resultTitle, &c.resultText});
         if (!c.des.empty()) {
-            shown.push_back({first + CHOICE_DES, resultDes, &c.des});
+            shown.push_back({first + choice::DES, resultDes, &c.des});
         } else if (!e.isSpecial) {
             shown.push_back({DES, resultDes, &e.eventDes});
         }
     };
     if (e.triggerType == game::EventTriggerType::Auto) {
-        result(e.yesOption, YES_TEXT);
+        result(e.yesOption, YES_FIRST);
         return shown;
     }
     shown.push_back({TITLE, "eventTitleText", &e.eventTitle});
     shown.push_back({DES, "eventDescText", &e.eventDes});
     if (e.triggerType == game::EventTriggerType::Fortune) return shown;
-    shown.push_back({YES_TEXT, "btnYesLabel", &e.yesOption.resultText});
-    shown.push_back({NO_TEXT, "btnNoLabel", &e.noOption.resultText});
-    result(e.yesOption, YES_TEXT);
-    result(e.noOption, NO_TEXT);
+    shown.push_back({YES_FIRST + choice::RESULT_TEXT, "btnYesLabel", &e.yesOption.resultText});
+    shown.push_back({NO_FIRST + choice::RESULT_TEXT, "btnNoLabel", &e.noOption.resultText});
+    result(e.yesOption, YES_FIRST);
+    result(e.noOption, NO_FIRST);
     shown.push_back({YES_FAIL_TEXT, "resultTitleText", &e.yesOption.yesFailText});
     return shown;
 }
