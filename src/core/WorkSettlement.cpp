@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/StatManager.h"
+#include "data/StatTable.h"
 
 namespace game {
 namespace {
@@ -45,8 +46,8 @@ WorkSettlement WorkSettlement::Of(StatManager& stats)
 
 int WorkSettlement::Pay(StatManager& stats) const
 {
-    stats.Modify("Money", total());
-    if (performance != 0) stats.Modify("Performance", performance);
+    stats.Modify(stat::MONEY, total());
+    if (performance != 0) stats.Modify(stat::PERFORMANCE, performance);
     return stats.ProcessGradeReward(stats.WorkDaySummary());
 }
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/StatNames.h"
+#include "data/StatTable.h"
 
 namespace tools {
 namespace {
@@ -14,7 +15,8 @@ constexpr double MOST_DAYS_SHARE = 0.5;
 constexpr double LOPSIDED_SHARE = 0.95;
 constexpr int LOPSIDED_MIN_ANSWERS = 20;
 constexpr std::array<const char*, 4> STAT_NAMES = {"money", "health", "spirit", "power"};
-constexpr std::array<const char*, 4> STAT_KEYS = {"Money", "Health", "Spirit", "Power"};
+constexpr std::array<std::string_view, 4> STAT_KEYS = {game::stat::MONEY, game::stat::HEALTH, game::stat::SPIRIT,
+                                                      game::stat::POWER};
 constexpr std::array<int DayRecord::*, 4> STAT_FIELDS = {&DayRecord::money, &DayRecord::health, &DayRecord::spirit,
                                                         &DayRecord::power};
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "StatsFixture.h"
+#include "data/StatTable.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ TEST_F(WorkSettlementTest, EachGradePaysItsShareAndPerformance)
     };
     for (const Case& c : cases) {
         Fresh();
-        stats().ForceSetMoney(1000);
-        stats().ForceSetPerformance(0);
-        stats().ForceSetWorkStatus(c.status);
-        stats().ForceSetWorkQuality(c.quality);
+        stats().ForceSet(game::stat::MONEY, 1000);
+        stats().ForceSet(game::stat::PERFORMANCE, 0);
+        stats().ForceSet(game::stat::WORK_STATUS, c.status);
+        stats().ForceSet(game::stat::WORK_QUALITY, c.quality);
         const game::WorkSettlement pay = game::WorkSettlement::Of(stats());
         EXPECT_EQ(pay.grade, c.grade) << c.status;
         EXPECT_EQ(pay.base, 100) << c.status;
