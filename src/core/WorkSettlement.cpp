@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/StatManager.h"
-#include "data/StatTable.h"
 
 namespace game {
 namespace {
@@ -46,8 +45,8 @@ WorkSettlement WorkSettlement::Of(StatManager& stats)
 
 int WorkSettlement::Pay(StatManager& stats) const
 {
-    stats.Modify(stat::MONEY, total());
-    if (performance != 0) stats.Modify(stat::PERFORMANCE, performance);
+    stats.Modify("Money", total());
+    if (performance != 0) stats.Modify("Performance", performance);
     return stats.ProcessGradeReward(stats.WorkDaySummary());
 }
 
