@@ -3,6 +3,7 @@
 # under a virtual X server, left to settle, then its CPU time read twice from /proc.
 # Usage: bench/idle_cpu.sh [BUILD_DIR] [SCENE]   (default: build/release, scenes/gallery.json)
 set -euo pipefail
+source "$(dirname "$0")/../tools/script-help.sh"
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 scene=${2:-scenes/gallery.json}

@@ -5,6 +5,7 @@
 # screen of a return visit). Exits 1 when a figure is over its budget.
 # Usage: bench/web-budget.sh [RUNS]   (needs tools/web.sh first)
 set -euo pipefail
+source "$(dirname "$0")/../tools/script-help.sh"
 cd "$(dirname "$0")/.."
 . tools/web-page.sh
 DOWNLOAD_BUDGET=$((4 * 1024 * 1024))

@@ -4,6 +4,7 @@
 # ctest's history and the comparison of two runs.
 # Usage: tools/check_test_names.sh [build folder, default build/asan]
 set -euo pipefail
+source "$(dirname "$0")/script-help.sh"
 build="${1:-build/asan}"
 mapfile -t binaries < <(find "$build/tests" -type f -executable -name 'rd_*_tests' | sort)
 if [ "${#binaries[@]}" -eq 0 ]; then

@@ -2,8 +2,9 @@
 # Builds the fuzz targets (clang, libFuzzer, ASan+UBSan over the whole project) in build/fuzz
 # and runs each on a corpus seeded from the shipped content, the tests' fixtures and
 # fuzz/seeds. Crashes are kept in build/fuzz/crashes/<target>.
-#   tools/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]   (default: 3600 s, every target)
+# Usage: tools/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]   (default: 3600 s, every target)
 set -euo pipefail
+source "$(dirname "$0")/script-help.sh"
 cd "$(dirname "$0")/.."
 seconds=${1:-3600}
 shift || true

@@ -3,11 +3,13 @@
 # on one profile; after each kill a fresh process must find the newest save the killed one
 # had completed (or one it was finishing, or none when its run had just ended), never an
 # older one, and the store must open without a problem line.
-#   tools/kill-soak.sh N [BUILD_DIR]      (default: 1000 kills, build/asan)
-set -uo pipefail
+# Usage: tools/kill-soak.sh [N] [BUILD_DIR]      (default: 1000 kills, build/asan)
+set -euo pipefail
+source "$(dirname "$0")/script-help.sh"
 cd "$(dirname "$0")/.."
 kills=${1:-1000}
 build=${2:-build/asan}
+[[ $kills =~ ^[0-9]+$ ]] || { echo "kill-soak: N is a number of kills, not \"$kills\" (see --help)" >&2; exit 2; }
 player="$build/tests/soak/rd-soak-player"
 [ -x "$player" ] || { echo "kill-soak: build $player first" >&2; exit 2; }
 profile=$(mktemp -d /tmp/rd-kill-soak.XXXXXX)
@@ -28,16 +30,17 @@ for ((i = 1; i <= kills; i++)); do
     echo "kill-soak: run $i: the player ended by itself: $(tail -n 3 "$out" "$profile/play.err" | tr '\n' ' ')"
     failures=$((failures + 1))
   fi
-  wait "$pid" 2> /dev/null
-  expected=$(grep '^saved ' "$out" | tail -n 1 | cut -d' ' -f2)
+  wait "$pid" 2> /dev/null || true  # killed, or ended by itself (counted above)
+  reported=$(grep '^saved ' "$out" | cut -d' ' -f2 || true)
+  expected=$(tail -n 1 <<< "$reported")
   [ -n "$expected" ] || expected=$known
-  saves=$((saves + $(grep -c '^saved ' "$out")))
+  saves=$((saves + $(grep -c . <<< "$reported" || true)))
   check=$("$player" check "$profile" content)
   loaded=$(sed -n 's/^loaded //p' <<< "$check")
   errors=$(sed -n 's/^errors //p' <<< "$check")
   if [ "$errors" != "0" ]; then
     echo "kill-soak: run $i: the store reported problems on opening:"
-    tail -n 5 "$profile/rookie-designer.log" 2> /dev/null
+    tail -n 5 "$profile/rookie-designer.log" 2> /dev/null || true
     failures=$((failures + 1))
   elif [ "$loaded" = "$expected" ]; then
     exact=$((exact + 1))
@@ -52,9 +55,13 @@ for ((i = 1; i <= kills; i++)); do
     echo "kill-soak: run $i: expected save $expected, found $loaded"
     failures=$((failures + 1))
   fi
-  { grep '^saved ' "$out" | cut -d' ' -f2; echo "$loaded"; } >> "$seen"
+  printf '%s\n' "$reported" "$loaded" >> "$seen"
   known=$loaded
-  ls "$profile" | grep -q damaged && { echo "kill-soak: run $i: a store file was moved aside"; failures=$((failures + 1)); break; }
+  if compgen -G "$profile/*damaged*" > /dev/null; then
+    echo "kill-soak: run $i: a store file was moved aside"
+    failures=$((failures + 1))
+    break
+  fi
 done
 echo "kill-soak: $kills kills, $survived survived ($exact exactly the last reported save, $finishing one being finished, $ended a run just ended), $saves saves made, $failures failures"
 [ "$failures" -eq 0 ]

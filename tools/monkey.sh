@@ -2,11 +2,13 @@
 # Monkey run: N random driver commands (taps anywhere and on named widgets, keys, frames,
 # reads, resizes, reloads, broken lines) on the real game scene under the sanitizers, in
 # batches on one profile. Every line must be answered, and no batch may hang.
-#   tools/monkey.sh N [BUILD_DIR]      (default: 100000 commands, build/asan)
-set -uo pipefail
+# Usage: tools/monkey.sh [N] [BUILD_DIR]      (default: 100000 commands, build/asan)
+set -euo pipefail
+source "$(dirname "$0")/script-help.sh"
 cd "$(dirname "$0")/.."
 total=${1:-100000}
 build=${2:-build/asan}
+[[ $total =~ ^[0-9]+$ ]] || { echo "monkey: N is a number of commands, not \"$total\" (see --help)" >&2; exit 2; }
 game="$build/src/app/rookie-designer"
 [ -x "$game" ] || { echo "monkey: build $game first" >&2; exit 2; }
 batch=2000
@@ -42,8 +44,8 @@ while [ "$sent" -lt "$total" ]; do
       else printf "{\"cmd\":\"tap\",,%d\n", int(rand() * 9)
     }
   }' > "$work/in"
-  timeout "$limit" "$game" --drive --seed "$round" --profile "$work/profile" < "$work/in" > "$work/out" 2> "$work/err"
-  rc=$?
+  rc=0
+  timeout "$limit" "$game" --drive --seed "$round" --profile "$work/profile" < "$work/in" > "$work/out" 2> "$work/err" || rc=$?
   got=$(wc -l < "$work/out")
   sent=$((sent + n))
   answered=$((answered + got))
@@ -52,7 +54,7 @@ while [ "$sent" -lt "$total" ]; do
     failures=$((failures + 1))
   elif [ "$rc" -ne 0 ] || [ "$got" -ne "$n" ]; then
     echo "monkey: batch $round ended with $rc after $got of $n answers:"
-    grep -E 'ERROR|runtime error|Sanitizer' "$work/err" | head -n 5
+    grep -E 'ERROR|runtime error|Sanitizer' "$work/err" | head -n 5 || true
     cp "$work/in" "/tmp/rd-monkey-failed-$round.in"
     failures=$((failures + 1))
   fi

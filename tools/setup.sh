@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, and any further ones
 # named on the command line (the browser build's); skips what is present.
+# Usage: tools/setup.sh [PACKAGE...]
 set -euo pipefail
+source "$(dirname "$0")/script-help.sh"
 
 packages=(
   build-essential cmake ninja-build pkg-config python3

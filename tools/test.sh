@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Checks the layers' includes, builds everything with address and undefined-behaviour sanitizers and runs every test.
+# Checks the layers' includes, builds everything with address and undefined-behaviour
+# sanitizers and runs every test, then the browser build's play test and short fuzz runs.
+# Usage: tools/test.sh
 set -euo pipefail
+source "$(dirname "$0")/script-help.sh"
 cd "$(dirname "$0")/.."
 tools/setup.sh
 tools/check_layers.py

@@ -3,12 +3,11 @@
 
 The characters are read from every text file under content/ and src/ at build time, so a
 new text never shows a box. Writes the faces under the names the bundled font loader expects.
-Usage: web-fonts.py OUT_DIR SOURCE_DIR...
 """
 
+import argparse
 import pathlib
 import subprocess
-import sys
 import tempfile
 
 TEXT_SUFFIXES = {".csv", ".json", ".cpp", ".h", ".txt", ".md"}
@@ -45,11 +44,13 @@ def installed(pattern):
 
 
 def main():
-    if len(sys.argv) < 3:
-        sys.exit(__doc__)
-    out_dir = pathlib.Path(sys.argv[1])
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("out_dir", type=pathlib.Path, help="where the cut faces go")
+    parser.add_argument("sources", nargs="+", help="folders whose text files name the characters")
+    args = parser.parse_args()
+    out_dir = args.out_dir
     out_dir.mkdir(parents=True, exist_ok=True)
-    points = used_code_points(sys.argv[2:])
+    points = used_code_points(args.sources)
     for name, pattern, emoji_only in FACES:
         file, index = installed(pattern)
         wanted = sorted(p for p in points if is_emoji_block(p)) if emoji_only else sorted(points)

@@ -5,6 +5,7 @@
 # the release itself (the point-release suites do not keep theirs).
 # Usage: tools/web-libraries.sh [--print-prefix]   (only prints where the prefix is or would be)
 set -euo pipefail
+source "$(dirname "$0")/script-help.sh"
 
 # All in one function, so that bash has read the whole file before it runs any of it.
 main() {

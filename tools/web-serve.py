@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
 """Serves the browser build with its precompressed files, as a phone would get them.
 
-Usage: web-serve.py FOLDER HOST PORT
 A request for game.wasm gets game.wasm.br or game.wasm.gz when the browser takes that encoding.
 """
 
+import argparse
 import functools
 import http.server
 import os
-import sys
 
 TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json", ".data": "application/octet-stream",
          ".js": "text/javascript", ".html": "text/html; charset=utf-8", ".svg": "image/svg+xml", ".png": "image/png"}
@@ -47,9 +46,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    if len(sys.argv) != 4:
-        sys.exit(__doc__)
-    folder, host, port = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("folder")
+    parser.add_argument("host")
+    parser.add_argument("port", type=int, help="0 for any free port")
+    args = parser.parse_args()
+    folder, host, port = args.folder, args.host, args.port
     server = http.server.ThreadingHTTPServer((host, port), functools.partial(Handler, directory=folder))
     print(f"web: serving {folder} on http://{host}:{server.server_address[1]}/", flush=True)
     try:

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the built page (build/web, from tools/web.sh) in headless Chromium as a phone: taps by
 # touch, reloads, continues, checks the screenshots (left in build/web-test/) for drawn text.
+# Usage: tools/web-test.sh
 set -euo pipefail
+source "$(dirname "$0")/script-help.sh"
 cd "$(dirname "$0")/.."
 . tools/web-page.sh
 web_page_tools

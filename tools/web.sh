@@ -5,6 +5,7 @@
 # the page with its manifest, icons and offline worker, each file also precompressed.
 # Usage: tools/web.sh [--serve [PORT]]   (--serve then serves build/web on 127.0.0.1)
 set -euo pipefail
+source "$(dirname "$0")/script-help.sh"
 cd "$(dirname "$0")/.."
 
 main() {
@@ -15,7 +16,6 @@ main() {
         serve=1
         if [[ "${2:-}" =~ ^[0-9]+$ ]]; then port="$2"; shift; fi
         ;;
-      -h | --help) sed -n '2,6p' "$0"; exit 0 ;;
       *) echo "web.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
     esac
     shift

@@ -3,6 +3,7 @@
 # opens its window at the full 720×1280 as the floor does.
 # Usage: bench/startup/run.sh [BUILD_DIR] [RUNS]   (default: build/release, 30)
 set -euo pipefail
+source "$(dirname "$0")/../../tools/script-help.sh"
 cd "$(dirname "$0")/../.."
 build=${1:-build/release}
 runs=${2:-30}

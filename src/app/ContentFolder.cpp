@@ -26,10 +26,16 @@ std::filesystem::path ExecutableFolder()
 
 std::filesystem::path DefaultContentFolder(const std::filesystem::path& executableFolder)
 {
-    if (const auto installed = executableFolder / RD_INSTALLED_CONTENT; IsFolder(executableFolder) && IsFolder(installed)) {
-        return installed.lexically_normal();
+    if (!IsFolder(executableFolder)) return {};
+    const std::filesystem::path installed = (executableFolder / RD_INSTALLED_CONTENT).lexically_normal();
+    if (IsFolder(installed)) return installed;
+    // The link's target, so that a scene path is checked against the folder it really is in.
+    std::error_code ec;
+    if (const auto checkout = std::filesystem::canonical(executableFolder / RD_CHECKOUT_CONTENT, ec);
+        !ec && IsFolder(checkout)) {
+        return checkout;
     }
-    return RD_SOURCE_CONTENT;
+    return installed;
 }
 
 std::vector<std::filesystem::path> GeneratedContentFolders(const std::filesystem::path& executableFolder)

@@ -4,6 +4,7 @@
 # widgets, a screen including SDL) with its file and line.
 # Usage: layer_check_test.sh SOURCE_DIR
 set -euo pipefail
+source "$(dirname "$0")/../../tools/script-help.sh"
 source_dir=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT

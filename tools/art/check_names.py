@@ -3,6 +3,7 @@
 or the code names exists, and every picture under content/ is named by one of them.
 Prints both lists and exits 1 when either is not empty."""
 
+import argparse
 import csv
 import glob
 import json
@@ -83,6 +84,7 @@ def scene_names():
 
 
 def main():
+    argparse.ArgumentParser(description=__doc__).parse_args()
     named = fixed_names() | table_names() | scene_names()
     present = set()
     for folder in PICTURE_FOLDERS:

@@ -28,7 +28,7 @@ def scene(names, cols, aspect):
 
 
 def main():
-    ap = argparse.ArgumentParser()
+    ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("binary")
     ap.add_argument("out")
     ap.add_argument("names", nargs="+")

@@ -2,6 +2,7 @@
 """Writes every picture of the game as SVG under content/. Deterministic: the same code always
 writes the same bytes, so the output is committed and the game never runs this."""
 
+import argparse
 import sys
 
 import appicon
@@ -18,6 +19,7 @@ FAMILIES = [appicon, icons, sites, portraits, scenes, fortunes, calendar_pages, 
 
 
 def main():
+    argparse.ArgumentParser(description=__doc__).parse_args()
     count = 0
     for family in FAMILIES:
         count += len(family.build())
