@@ -11,6 +11,7 @@
 #include "data/EventData.h"
 #include "data/SaveData.h"
 #include "data/Sites.h"
+#include "data/Weathers.h"
 #include "engine/Component.h"
 #include "engine/Signal.h"
 
@@ -25,7 +26,7 @@ class GameScreen;
 
 class GameManager : public engine::Component {
 public:
-    inline static const std::string NEW_GAME_WEATHER = "晴天";
+    inline static const std::string NEW_GAME_WEATHER{weathers::SUNNY};
     inline static const std::string LOVE_DEFAULT = "LoveDefault";
     // Set in the store while the scene reloads for a new game that replaces a save whose
     // character was already dead; the fresh controller takes it at scene start.

@@ -8,6 +8,7 @@
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
 #include "data/ReadStoredRecord.h"
+#include "data/Weathers.h"
 #include "engine/Portability.h"
 #include "engine/PreferenceStore.h"
 #include "engine/WallClock.h"
@@ -146,7 +147,8 @@ SaveData SaveManager::CaptureState(const TimeManager& tm, const StatManager& sm,
 
 void SaveManager::RestoreState(const SaveData& d, TimeManager& tm, StatManager& sm, EventManager* em) const
 {
-    tm.SetTime(d.currentDay, d.currentHour, d.currentMinute, d.weather);
+    // Saves from before the weathers had one spelling say "晴天".
+    tm.SetTime(d.currentDay, d.currentHour, d.currentMinute, d.weather == "晴天" ? std::string(weathers::SUNNY) : d.weather);
 
     sm.RestoreSaved(d);
     sm.RestoreGradeTracking(d.gotQualify, d.gotGood, d.gotExcellent, d.outstandingCount);

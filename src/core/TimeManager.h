@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Weathers.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Signal.h"
@@ -16,7 +17,7 @@ public:
     int startYear = 2026;
     int startMonth = 8;
     int startDay = 3;
-    std::vector<std::string> weathers{"晴", "多云", "阴", "小雨", "大风"};
+    std::vector<std::string> weathers{game::weathers::ALL.begin(), game::weathers::ALL.end()};
 
     engine::Signal<int, int, int> OnTimeChanged;  // day, hour, minute
     engine::Signal<int> OnDayEnded;               // the day the advance started on
@@ -57,7 +58,7 @@ private:
     int _currentDay = 1;
     int _currentHour = 8;
     int _currentMinute = 0;
-    std::string currentWeather = "晴";
+    std::string currentWeather{game::weathers::SUNNY};
 };
 
 }  // namespace game

@@ -1,48 +1,47 @@
 #include "event/ConditionEvaluator.h"
 
 #include <algorithm>
-#include <array>
-#include <optional>
-#include <vector>
 
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
 #include "engine/Text.h"
+#include "event/ConditionGrammar.h"
 
 namespace game {
 namespace {
 
 namespace text = engine::text;
+using condition::Clause;
+using condition::Kind;
+using condition::Operator;
 
-// Every piece between non-overlapping occurrences of sep, left to right, empty ones included.
-std::vector<std::string_view> SplitAt(std::string_view s, std::string_view sep)
+// True when some item, read as an integer, equals value.
+bool ListHasNumber(const Clause& c, int value, bool sevenIsZero)
 {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (std::size_t at = s.find(sep); at != std::string_view::npos; at = s.find(sep, start)) {
-        pieces.push_back(s.substr(start, at - start));
-        start = at + sep.size();
-    }
-    pieces.push_back(s.substr(start));
-    return pieces;
-}
-
-// True when some item of the comma list, read as an integer, equals value.
-bool ListHasNumber(std::string_view list, int value, bool sevenIsZero)
-{
-    const auto items = text::Split(text::Trim(list), ',');
-    return std::any_of(items.begin(), items.end(), [&](std::string_view item) {
-        std::optional<int> n = text::ParseInt(text::Trim(item));
+    return std::any_of(c.items.begin(), c.items.end(), [&](std::string_view item) {
+        std::optional<int> n = text::ParseInt(item);
         if (n && sevenIsZero && *n == 7) n = 0;
         return n == value;
     });
 }
 
-bool ListHasText(std::string_view list, std::string_view value)
+bool ListHasText(const Clause& c, std::string_view value)
 {
-    const auto items = text::Split(text::Trim(list), ',');
-    return std::any_of(items.begin(), items.end(), [&](std::string_view item) { return text::Trim(item) == value; });
+    return std::find(c.items.begin(), c.items.end(), value) != c.items.end();
+}
+
+bool Compare(int value, Operator op, int number)
+{
+    switch (op) {
+    case Operator::AtLeast: return value >= number;
+    case Operator::AtMost: return value <= number;
+    case Operator::Different: return value != number;
+    case Operator::Greater: return value > number;
+    case Operator::Less: return value < number;
+    case Operator::Equal: return value == number;
+    }
+    return true;
 }
 
 }  // namespace
@@ -55,63 +54,34 @@ ConditionEvaluator::ConditionEvaluator(const TimeManager* clock, const StatManag
 
 bool ConditionEvaluator::Evaluate(std::string_view expr) const
 {
-    // Empty clauses ("&&", a leading or trailing "&") are skipped, so there is only "and".
-    for (const std::string_view clause : text::Split(expr, '&')) {
-        const std::string_view c = text::Trim(clause);
-        if (!c.empty() && !Clause(c)) return false;
+    const std::vector<Clause> clauses = condition::Parse(expr);
+    return std::all_of(clauses.begin(), clauses.end(), [this](const Clause& c) { return c.ignored || Holds(c); });
+}
+
+bool ConditionEvaluator::Holds(const Clause& c) const
+{
+    switch (c.kind) {
+    case Kind::Flag: {
+        // An absent flag equals nothing, not even an empty value.
+        const auto it = _flags.find(std::string(c.key));
+        return it != _flags.end() && it->second == c.value;
+    }
+    case Kind::Weekday: return _clock != nullptr && ListHasNumber(c, _clock->CurrentDayOfWeek(), true);
+    case Kind::RunDay: return _clock != nullptr && ListHasNumber(c, _clock->CurrentDay(), false);
+    case Kind::Site: return ListHasText(c, _siteNumber);
+    case Kind::TimeOfDay:
+        return _clock != nullptr && c.fromMinute && c.toMinute &&
+               condition::InWindow(_clock->CurrentHour() * 60 + _clock->CurrentMinute(), *c.fromMinute, *c.toMinute);
+    case Kind::Weather: return _clock != nullptr && ListHasText(c, _clock->Weather());
+    case Kind::Season:
+        return _clock != nullptr && ListHasText(c, condition::SeasonOfMonth(_clock->GetCurrentMonth()));
+    case Kind::Affinity:
+        return _npcs == nullptr || _npcs->GetAffinity(std::string(c.key)) >= c.number.value_or(0);
+    case Kind::Stat:
+        return Compare(_stats != nullptr ? _stats->GetStatValue(c.key) : 0, c.op, c.number.value_or(0));
+    case Kind::Unknown: return true;
     }
     return true;
-}
-
-bool ConditionEvaluator::Clause(std::string_view c) const
-{
-    constexpr std::string_view FLAG = "flag:", WEEK = "week:", MONTH = "month:", SITE = "site:";
-    if (c.starts_with(FLAG)) return FlagClause(c.substr(FLAG.size()));
-    if (c.starts_with(WEEK)) {
-        return _clock != nullptr && ListHasNumber(c.substr(WEEK.size()), _clock->CurrentDayOfWeek(), true);
-    }
-    if (c.starts_with(MONTH)) {
-        return _clock != nullptr && ListHasNumber(c.substr(MONTH.size()), _clock->CurrentDay(), false);
-    }
-    if (c.starts_with(SITE)) return ListHasText(c.substr(SITE.size()), _siteNumber);
-    if (c.starts_with("npc") && c.find(':') != std::string_view::npos) return AffinityClause(c);
-    return StatClause(c);
-}
-
-bool ConditionEvaluator::FlagClause(std::string_view rest) const
-{
-    const auto parts = SplitAt(rest, "==");
-    if (parts.size() != 2) return true;
-    // An absent flag equals nothing, not even an empty value.
-    const auto it = _flags.find(std::string(text::Trim(parts[0])));
-    return it != _flags.end() && it->second == text::Trim(parts[1]);
-}
-
-bool ConditionEvaluator::AffinityClause(std::string_view c) const
-{
-    const auto parts = text::Split(c, ':');
-    if (parts.size() != 2 || _npcs == nullptr) return true;
-    const int threshold = text::ParseInt(text::Trim(parts[1])).value_or(0);
-    return _npcs->GetAffinity(std::string(text::Trim(parts[0]))) >= threshold;
-}
-
-bool ConditionEvaluator::StatClause(std::string_view c) const
-{
-    // Two-character operators first, so ">=" is not read as ">"; a single "=" is no operator.
-    constexpr std::array<std::string_view, 6> OPERATORS = {">=", "<=", "!=", ">", "<", "=="};
-    const auto op = std::find_if(OPERATORS.begin(), OPERATORS.end(),
-                                 [&](std::string_view o) { return c.find(o) != std::string_view::npos; });
-    if (op == OPERATORS.end()) return true;
-    const auto parts = SplitAt(c, *op);
-    if (parts.size() != 2) return true;
-    const int value = _stats != nullptr ? _stats->GetStatValue(text::Trim(parts[0])) : 0;
-    const int number = text::ParseInt(text::Trim(parts[1])).value_or(0);
-    if (*op == ">=") return value >= number;
-    if (*op == "<=") return value <= number;
-    if (*op == "!=") return value != number;
-    if (*op == ">") return value > number;
-    if (*op == "<") return value < number;
-    return value == number;
 }
 
 }  // namespace game

@@ -1,14 +1,16 @@
 #pragma once
-// Reads the condition language of the events table against the current game: clauses
-// joined by "&", each a flag test ("flag:k==v"), a weekday, day or site list ("week:6,7",
-// "month:1", "site:2,4"), an affinity threshold ("npc101:40") or a stat comparison
-// ("Money>=100"). Parsed afresh on every call: conditions are short and nothing is cached.
+// Tests a condition of the events table (the language of event/ConditionGrammar.h) against
+// the current game. Parsed afresh on every call: conditions are short and nothing is cached.
 
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace game {
+
+namespace condition {
+struct Clause;
+}
 
 class TimeManager;
 class StatManager;
@@ -24,10 +26,7 @@ public:
     bool Evaluate(std::string_view expr) const;
 
 private:
-    bool Clause(std::string_view clause) const;
-    bool FlagClause(std::string_view rest) const;
-    bool AffinityClause(std::string_view clause) const;
-    bool StatClause(std::string_view clause) const;
+    bool Holds(const condition::Clause& clause) const;
 
     const TimeManager* _clock;
     const StatManager* _stats;

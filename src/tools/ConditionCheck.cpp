@@ -6,37 +6,41 @@
 #include <optional>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/NPCManager.h"
 #include "core/StatNames.h"
+#include "data/Weathers.h"
 #include "engine/Text.h"
+#include "event/ConditionGrammar.h"
 
 namespace tools {
 namespace {
 
 namespace text = engine::text;
+using game::condition::Clause;
+using game::condition::Kind;
 
-// Every item of the comma list is a number from low to high.
-std::string NumberListProblem(std::string_view clause, std::string_view list, int low, int high)
+// Every item of the list is a number from low to high.
+std::string NumberListProblem(const Clause& c, int low, int high)
 {
-    for (const std::string_view item : text::Split(text::Trim(list), ',')) {
-        const std::optional<int> n = text::ParseInt(text::Trim(item));
-        if (!n) return fmt::format("\"{}\": \"{}\" is not a number", clause, text::Trim(item));
+    for (const std::string_view item : c.items) {
+        const std::optional<int> n = text::ParseInt(item);
+        if (!n) return fmt::format("\"{}\": \"{}\" is not a number", c.text, item);
         if (*n < low || *n > high) {
-            return fmt::format("\"{}\" can never hold: {} is not from {} to {}", clause, *n, low, high);
+            return fmt::format("\"{}\" can never hold: {} is not from {} to {}", c.text, *n, low, high);
         }
     }
     return {};
 }
 
-// The numbers the game gives its sites, compared as text.
-std::string SiteListProblem(std::string_view clause, std::string_view list)
+// Every item of the list is one of the words the game compares it with.
+template <std::size_t N>
+std::string WordListProblem(const Clause& c, const std::array<std::string_view, N>& words, std::string_view what)
 {
-    constexpr std::array<std::string_view, 6> SITES = {"1", "2", "3", "4", "5", "10"};
-    for (const std::string_view item : text::Split(text::Trim(list), ',')) {
-        const std::string_view site = text::Trim(item);
-        if (std::find(SITES.begin(), SITES.end(), site) == SITES.end()) {
-            return fmt::format("\"{}\" can never hold: \"{}\" is no site number", clause, site);
+    for (const std::string_view item : c.items) {
+        if (std::find(words.begin(), words.end(), item) == words.end()) {
+            return fmt::format("\"{}\" can never hold: \"{}\" is no {} ({})", c.text, item, what, fmt::join(words, "，"));
         }
     }
     return {};
@@ -48,52 +52,46 @@ bool IsStatKey(std::string_view key)
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-std::string ClauseProblem(std::string_view c)
+std::string ClauseProblem(const Clause& c)
 {
-    constexpr std::string_view FLAG = "flag:", WEEK = "week:", MONTH = "month:", SITE = "site:";
-    if (c.starts_with(FLAG)) {
-        const std::string_view rest = c.substr(FLAG.size());
-        const std::size_t eq = rest.find("==");
-        if (eq == std::string_view::npos || rest.find("==", eq + 2) != std::string_view::npos ||
-            text::Trim(rest.substr(0, eq)).empty()) {
-            return fmt::format("\"{}\" is not flag:key==value", c);
-        }
+    // The numbers the game gives its sites, compared as text.
+    constexpr std::array<std::string_view, 6> SITES = {"1", "2", "3", "4", "5", "10"};
+    switch (c.kind) {
+    case Kind::Flag:
+        if (c.ignored || c.key.empty()) return fmt::format("\"{}\" is not flag:key==value", c.text);
         return {};
-    }
     // Sunday is 0 and may be written 7; "month" counts the run's days from 1.
-    if (c.starts_with(WEEK)) return NumberListProblem(c, c.substr(WEEK.size()), 0, 7);
-    if (c.starts_with(MONTH)) {
-        return NumberListProblem(c, c.substr(MONTH.size()), 1, std::numeric_limits<int>::max());
-    }
-    if (c.starts_with(SITE)) return SiteListProblem(c, c.substr(SITE.size()));
-    if (c.starts_with("npc") && c.find(':') != std::string_view::npos) {
-        const auto parts = text::Split(c, ':');
-        if (parts.size() != 2 || !text::ParseInt(text::Trim(parts[1]))) {
-            return fmt::format("\"{}\" is not npcId:affinity", c);
-        }
-        const std::string npcId(text::Trim(parts[0]));
-        if (game::NPCManager::GetDef(npcId) == nullptr) return fmt::format("\"{}\": {} is not in the cast", c, npcId);
+    case Kind::Weekday: return NumberListProblem(c, 0, 7);
+    case Kind::RunDay: return NumberListProblem(c, 1, std::numeric_limits<int>::max());
+    case Kind::Site: return WordListProblem(c, SITES, "site number");
+    case Kind::TimeOfDay:
+        if (!c.fromMinute) return fmt::format("\"{}\" is not time:HH:MM-HH:MM (it never holds)", c.text);
         return {};
+    case Kind::Weather: return WordListProblem(c, game::weathers::ALL, "weather");
+    case Kind::Season: return WordListProblem(c, game::condition::SEASONS, "season");
+    case Kind::Affinity:
+        if (c.ignored || !c.number) return fmt::format("\"{}\" is not npcId:affinity", c.text);
+        if (game::NPCManager::GetDef(std::string(c.key)) == nullptr) {
+            return fmt::format("\"{}\": {} is not in the cast", c.text, c.key);
+        }
+        return {};
+    case Kind::Stat:
+        if (!c.ignored) {
+            if (!c.number) return fmt::format("\"{}\": \"{}\" is not a whole number", c.text, c.value);
+            if (!IsStatKey(c.key)) return fmt::format("\"{}\": {} is not a stat key", c.text, c.key);
+            return {};
+        }
+        break;
+    case Kind::Unknown: break;
     }
-    constexpr std::array<std::string_view, 6> OPERATORS = {">=", "<=", "!=", ">", "<", "=="};
-    const auto op = std::find_if(OPERATORS.begin(), OPERATORS.end(),
-                                 [&](std::string_view o) { return c.find(o) != std::string_view::npos; });
-    if (op == OPERATORS.end()) return fmt::format("\"{}\" is no clause the game reads (it always passes)", c);
-    const std::size_t at = c.find(*op);
-    const std::string_view key = text::Trim(c.substr(0, at));
-    const std::string_view number = text::Trim(c.substr(at + op->size()));
-    if (!text::ParseInt(number)) return fmt::format("\"{}\": \"{}\" is not a whole number", c, number);
-    if (!IsStatKey(key)) return fmt::format("\"{}\": {} is not a stat key", c, key);
-    return {};
+    return fmt::format("\"{}\" is no clause the game reads (it always passes)", c.text);
 }
 
 }  // namespace
 
 std::string ConditionProblem(std::string_view expr)
 {
-    for (const std::string_view clause : text::Split(expr, '&')) {
-        const std::string_view c = text::Trim(clause);
-        if (c.empty()) continue;
+    for (const Clause& c : game::condition::Parse(expr)) {
         std::string problem = ClauseProblem(c);
         if (!problem.empty()) return problem;
     }

@@ -1,6 +1,8 @@
 #include "event/EventManager.h"
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +23,10 @@ struct Case {
     std::string name;
     std::string expr;
     bool holds;
-    int day = 1;  // day 1 is a Monday, day 7 a Sunday
+    int day = 1;  // day 1 is a Monday, day 7 a Sunday, 2026-08-03
     std::string site = "在家";
+    int minute = 9 * 60;  // of the day
+    std::string weather = "晴";
 };
 
 // The whole game object: the conditions read the clock, the stats, the registry and the
@@ -31,7 +35,7 @@ class Condition : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override
     {
-        em.timeManager->SetTime(GetParam().day, 9, 0, "");
+        em.timeManager->SetTime(GetParam().day, GetParam().minute / 60, GetParam().minute % 60, GetParam().weather);
         em.GetComponent<game::GameManager>()->SetCurrentSite(GetParam().site);
         em.npcManager->ForceSetAffinity("npc101", 40);
         em.ApplyFlags("met_boss:1;k:");
@@ -93,15 +97,44 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AffinityWordThreshold", "npc101:abc", true},
         Case{"InitialAffinityWithoutEntry", "npc102:10", true}, Case{"AboveInitialAffinity", "npc102:11", false},
         Case{"OutsideCastReadsZero", "npc999:1", false}, Case{"AffinityThreeParts", "npc101:90:1", true},
-        Case{"NpcWithoutColonIsAStat", "npcCount>=1", false}),
+        Case{"NpcWithoutColonIsAStat", "npcCount>=1", false},
+        // Time of day, both ends included; a window wraps past midnight.
+        Case{"TimeInside", "time:08:00-12:00", true}, Case{"TimeAtStart", "time:09:00-09:30", true},
+        Case{"TimeAtEnd", "time:08:00-09:00", true}, Case{"TimeBefore", "time:09:01-23:59", false},
+        Case{"TimeAfter", "time:00:00-08:59", false}, Case{"TimeSpaced", "time: 08:00 - 10:00 ", true},
+        Case{"TimeEvening", "time:19:00-23:59", true, 1, "在家", 21 * 60 + 30},
+        Case{"TimeWrapsLate", "time:22:00-02:00", true, 1, "在家", 23 * 60},
+        Case{"TimeWrapsEarly", "time:22:00-02:00", true, 1, "在家", 60},
+        Case{"TimeWrapsNotNoon", "time:22:00-02:00", false, 1, "在家", 12 * 60},
+        Case{"TimeSingleDigitHour", "time:8:00-9:00", true},
+        Case{"TimeHour24", "time:08:00-24:00", false}, Case{"TimeMinute60", "time:08:60-10:00", false},
+        Case{"TimeOneEnd", "time:08:00", false}, Case{"TimeWords", "time:morning", false},
+        Case{"TimeSigned", "time:+8:00-10:00", false}, Case{"TimeEmpty", "time:", false},
+        // The day's weather.
+        Case{"WeatherSunny", "weather:晴", true}, Case{"WeatherRain", "weather:小雨", true, 1, "在家", 540, "小雨"},
+        Case{"WeatherList", "weather:阴,小雨", true, 1, "在家", 540, "阴"},
+        Case{"WeatherOther", "weather:小雨", false}, Case{"WeatherOldSpelling", "weather:晴天", false},
+        Case{"WeatherEmpty", "weather:", false},
+        // The calendar date's season: day 1 is in August, day 31 in September, day 152 New Year's Day.
+        Case{"SummerOnDay1", "season:夏", true}, Case{"NotWinterOnDay1", "season:冬", false},
+        Case{"AutumnOnDay31", "season:秋", true, 31}, Case{"WinterOnDay152", "season:冬", true, 152},
+        Case{"SeasonList", "season:秋,冬", true, 152}, Case{"SeasonWord", "season:winter", false, 152},
+        Case{"SeasonEmpty", "season:", false},
+        Case{"AllThree", "time:08:00-10:00&weather:晴&season:夏&Money>=100", true},
+        // Near misses of the new clauses are no clause the game knows, so they pass as before.
+        Case{"CapitalTimeIgnored", "Time:23:00-23:59", true}, Case{"WeathersIgnored", "weathers:小雨", true},
+        Case{"SeasonWithoutColonIgnored", "season冬", true}),
     CaseName{});
 
-TEST(ConditionWithoutComponents, ClockListsFailAffinityPassesSiteIsTen)
+TEST(ConditionWithoutComponents, ClockClausesFailAffinityPassesSiteIsTen)
 {
     TestScene world{{.content = RD_GAME_FIXTURES "/content"}};
     EventManager& em = world.BuildEvents("tables/header_only.csv");
     EXPECT_FALSE(em.EvaluateCondition("week:1"));
     EXPECT_FALSE(em.EvaluateCondition("month:1"));
+    EXPECT_FALSE(em.EvaluateCondition("time:00:00-23:59"));
+    EXPECT_FALSE(em.EvaluateCondition("weather:晴"));
+    EXPECT_FALSE(em.EvaluateCondition("season:夏"));
     EXPECT_TRUE(em.EvaluateCondition("npc101:100"));
     EXPECT_TRUE(em.EvaluateCondition("site:10"));
     EXPECT_FALSE(em.EvaluateCondition("site:1"));
@@ -117,6 +150,38 @@ TEST(SiteToNum, NumbersTheFiveSitesAndTenForAnythingElse)
     EXPECT_EQ(EventManager::SiteToNum("在公园"), "5");
     EXPECT_EQ(EventManager::SiteToNum("在商城"), "10");
     EXPECT_EQ(EventManager::SiteToNum(""), "10");
+}
+
+}  // namespace
+
+namespace {
+
+// Conditions as tables wrote them before the clock, weather and season clauses: the words
+// the old reader ignored still pass on a sunny summer morning and on a rainy winter night
+// alike, and the clauses it knew answer as they did.
+TEST(OlderTable, ReadsAsBefore)
+{
+    struct Row {
+        std::string condition;
+        bool holds;
+    };
+    const std::vector<Row> older = {
+        {"晚上", true},          {"天气:小雨", true},     {"Time>19", false}, {"time19:00-23:59", true},
+        {"weather=小雨", true},  {"season冬&Money>=100", true}, {"flag:rain==1", false}, {"month:1&site:1", true},
+        {"Money>=100&Sleep<=30", false},
+    };
+    TestScene world{{.content = RD_GAME_FIXTURES "/content"}};
+    EventManager& em = world.BuildEvents<game::TimeManager, game::StatManager, game::NPCManager, game::GameManager>(
+        "tables/header_only.csv");
+    em.GetComponent<game::GameManager>()->SetCurrentSite("在家");
+    for (const auto& [day, minute, weather] : {std::tuple{1, 8 * 60, "晴"}, std::tuple{152, 23 * 60, "小雨"}}) {
+        em.timeManager->SetTime(day, minute / 60, minute % 60, weather);
+        for (const Row& row : older) {
+            // Day 152 is no day 1, so only the day list answers differently.
+            const bool expected = row.condition == "month:1&site:1" ? day == 1 : row.holds;
+            EXPECT_EQ(em.EvaluateCondition(row.condition), expected) << row.condition << " on day " << day;
+        }
+    }
 }
 
 }  // namespace

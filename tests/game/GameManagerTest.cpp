@@ -47,7 +47,7 @@ TEST(GameManager, NewGameStartsDayOneAndSaves)
 
     EXPECT_EQ(world.game->CurrentState(), GameState::Playing);
     EXPECT_EQ(world.Clock(), "day 1 08:00");
-    EXPECT_EQ(world.time->Weather(), "晴天");
+    EXPECT_EQ(world.time->Weather(), "晴");
     EXPECT_EQ(world.stats->Salary(), 12000);
     EXPECT_EQ(world.game->GameStartTimeTicks(), world.clock.UtcNowTicks());
     EXPECT_EQ(world.stats->DayStartSnapshot().Size(), 9u);

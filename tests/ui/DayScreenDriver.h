@@ -42,7 +42,7 @@ public:
         save.currentDay = day;
         save.currentHour = hour;
         save.currentMinute = minute;
-        save.weather = "晴天";
+        save.weather = "晴";
         save.money = 500;
         save.health = save.spirit = save.power = 60;
         save.daySalary = 100;
