@@ -21,6 +21,7 @@
 #include "event/EventTableReader.h"
 #include "tools/ConditionCheck.h"
 #include "tools/ContentFile.h"
+#include "tools/MomentCheck.h"
 
 namespace tools {
 namespace {
@@ -65,6 +66,7 @@ public:
         for (const Row& row : _rows) CheckRow(row);
         CheckExpected();
         CheckReachable();
+        CheckMomentsNamed();
         std::stable_sort(_findings.begin(), _findings.end(),
                          [](const LintFinding& a, const LintFinding& b) { return std::tie(a.file, a.line) < std::tie(b.file, b.line); });
         return std::move(_findings);
@@ -330,6 +332,13 @@ private:
                       fmt::format("nothing leads to \"{}\": no next id, category pick or trigger time", row.event->eventId));
             }
         }
+    }
+
+    void CheckMomentsNamed()
+    {
+        std::vector<MomentRow> rows;
+        for (const Row& row : _rows) rows.push_back({row.line, row.event});
+        for (LintFinding& finding : CheckMoments(rows, _header)) _findings.push_back(std::move(finding));
     }
 
     std::filesystem::path _folder;

@@ -1,0 +1,33 @@
+#pragma once
+// Finds cards whose text names a time of day, a clock hour, a weather or a season that their
+// trigger and condition do not hold them to: "下午三点多" on a work card that may come at ten.
+
+#include <bitset>
+#include <string>
+#include <vector>
+
+#include "data/EventData.h"
+#include "tools/LintFinding.h"
+
+namespace tools {
+
+struct MomentRow {
+    int line = 0;  // of the events table
+    game::EventPtr event;
+};
+
+using DayMinutes = std::bitset<24 * 60>;
+
+// A clock hour or part of the day in the card's title or text, and the minutes it names.
+struct TimeNamed {
+    std::string words;
+    DayMinutes minutes;
+    std::size_t column;  // of the events table
+};
+std::vector<TimeNamed> TimesNamed(const game::EventData& event);
+
+// One warning per word the card's window does not keep to, naming the word, the moment it
+// names and the window the card can show in.
+std::vector<LintFinding> CheckMoments(const std::vector<MomentRow>& rows, const std::vector<std::string>& header);
+
+}  // namespace tools
