@@ -1,63 +1,103 @@
 #include "core/CalendarManager.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
+#include "engine/Assert.h"
+#include "engine/Json.h"
 #include "engine/Text.h"
 
 namespace game {
 namespace {
 
-const std::unordered_map<std::string, std::string>& Festivals()
+// The calendar's facts live in Calendar.json beside this file, read by the calendar art script
+// too; the build puts its text here.
+constexpr std::string_view CALENDAR_TEXT =
+#include "CalendarText.inc"
+    ;
+
+struct FestivalRow {
+    std::string date;  // MM-dd: every year
+    std::string name;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("date", date);
+        v("name", name);
+    }
+};
+
+struct HolidayRow {
+    std::string first;  // yyyy-MM-dd
+    int days = 0;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("first", first);
+        v("days", days);
+    }
+};
+
+struct CalendarRecord {
+    std::string firstDay;
+    std::string lastDay;
+    std::vector<FestivalRow> festivals;
+    std::vector<HolidayRow> holidays;
+    std::vector<std::string> workedWeekends;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("firstDay", firstDay);
+        v("lastDay", lastDay);
+        v("festivals", festivals);
+        v("holidays", holidays);
+        v("workedWeekends", workedWeekends);
+    }
+};
+
+engine::DateTime DateOf(std::string_view yyyyMmDd)
 {
-    static const std::unordered_map<std::string, std::string> festivals{
-        {"08-07", "立秋"},   {"08-19", "七夕"},   {"08-23", "处暑"},   {"08-27", "中元节"}, {"09-07", "白露"},
-        {"09-10", "教师节"}, {"09-23", "秋分"},   {"09-25", "中秋节"}, {"10-01", "国庆节"}, {"10-08", "寒露"},
-        {"10-18", "重阳节"}, {"10-23", "霜降"},   {"11-07", "立冬"},   {"11-22", "小雪"},   {"12-07", "大雪"},
-        {"12-22", "冬至"},   {"12-25", "圣诞节"}, {"01-01", "元旦"},   {"01-05", "小寒"},   {"01-15", "腊八节"},
-        {"01-20", "大寒"},   {"01-30", "小年"},   {"02-04", "立春"},   {"02-05", "除夕"},   {"02-06", "春节"},
-        {"02-19", "雨水"},   {"02-20", "元宵节"}, {"03-06", "惊蛰"},   {"03-08", "妇女节"}, {"03-09", "龙抬头"},
-        {"03-21", "春分"},   {"04-05", "清明"},   {"04-20", "谷雨"},   {"05-01", "劳动节"}, {"05-04", "青年节"},
-        {"05-06", "立夏"},   {"05-21", "小满"},   {"06-01", "儿童节"}, {"06-06", "芒种"},   {"06-09", "端午节"},
-        {"06-21", "夏至"},   {"07-01", "建党节"}, {"07-07", "小暑"},   {"07-23", "大暑"},   {"08-01", "建军节"},
+    const auto part = [&](std::size_t at, std::size_t length) {
+        return engine::text::ParseInt(yyyyMmDd.substr(std::min(at, yyyyMmDd.size()), length)).value_or(1);
     };
-    return festivals;
+    return engine::DateTime::FromCivil(part(0, 4), part(5, 2), part(8, 2));
 }
 
-const std::set<std::string>& Holidays()
+struct Calendar {
+    engine::DateTime firstDay;
+    engine::DateTime lastDay;
+    std::unordered_map<std::string, std::string> festivals;  // by MM-dd
+    std::set<std::string> holidays;                          // yyyy-MM-dd
+    std::set<std::string> workedWeekends;
+};
+
+// The text is part of the build, so a calendar that does not read is the build's fault.
+const Calendar& TheCalendar()
 {
-    struct Range {
-        int year, month, day, days;
-    };
-    static const std::set<std::string> holidays = [] {
-        constexpr Range ranges[] = {
-            {2026, 9, 25, 3}, {2026, 10, 1, 7}, {2027, 1, 1, 3}, {2027, 2, 15, 9},
-            {2027, 4, 4, 3},  {2027, 5, 1, 5},  {2027, 6, 19, 3},
-        };
-        std::set<std::string> out;
-        for (const Range& r : ranges) {
-            const auto first = engine::DateTime::FromCivil(r.year, r.month, r.day);
-            for (int i = 0; i < r.days; ++i) out.insert(first.AddDays(i).Format("yyyy-MM-dd"));
+    static const Calendar calendar = [] {
+        const std::optional<CalendarRecord> record = engine::json::Read<CalendarRecord>(CALENDAR_TEXT);
+        RD_ASSERT(record.has_value(), "Calendar.json does not read");
+        Calendar c{DateOf(record->firstDay), DateOf(record->lastDay), {}, {}, {}};
+        for (const FestivalRow& f : record->festivals) c.festivals.emplace(f.date, f.name);
+        for (const HolidayRow& h : record->holidays) {
+            const engine::DateTime first = DateOf(h.first);
+            for (int i = 0; i < h.days; ++i) c.holidays.insert(first.AddDays(i).Format("yyyy-MM-dd"));
         }
-        return out;
+        c.workedWeekends.insert(record->workedWeekends.begin(), record->workedWeekends.end());
+        return c;
     }();
-    return holidays;
-}
-
-const std::set<std::string>& WorkdayOverrides()
-{
-    static const std::set<std::string> overrides{"2026-09-20", "2026-10-10", "2027-01-04",
-                                                 "2027-02-14", "2027-02-28", "2027-05-09"};
-    return overrides;
+    return calendar;
 }
 
 }  // namespace
 
-engine::DateTime CalendarManager::GameStartDate() { return engine::DateTime::FromCivil(2026, 8, 3); }
+engine::DateTime CalendarManager::GameStartDate() { return TheCalendar().firstDay; }
 
-engine::DateTime CalendarManager::GameEndDate() { return engine::DateTime::FromCivil(2027, 8, 2); }
+engine::DateTime CalendarManager::GameEndDate() { return TheCalendar().lastDay; }
 
 const std::vector<std::string>& CalendarManager::weekdays()
 {
@@ -65,11 +105,14 @@ const std::vector<std::string>& CalendarManager::weekdays()
     return names;
 }
 
-bool CalendarManager::IsHoliday(const engine::DateTime& date) { return Holidays().contains(date.Format("yyyy-MM-dd")); }
+bool CalendarManager::IsHoliday(const engine::DateTime& date)
+{
+    return TheCalendar().holidays.contains(date.Format("yyyy-MM-dd"));
+}
 
 bool CalendarManager::IsWorkdayOverride(const engine::DateTime& date)
 {
-    return WorkdayOverrides().contains(date.Format("yyyy-MM-dd"));
+    return TheCalendar().workedWeekends.contains(date.Format("yyyy-MM-dd"));
 }
 
 bool CalendarManager::IsRestDay(const engine::DateTime& date)
@@ -106,7 +149,7 @@ CalendarInfo CalendarManager::GetInfo(int currentDay)
 
 std::string CalendarManager::GetFestival(const engine::DateTime& date)
 {
-    const auto& festivals = Festivals();
+    const auto& festivals = TheCalendar().festivals;
     const auto it = festivals.find(date.Format("MM-dd"));
     return it == festivals.end() ? std::string() : it->second;
 }

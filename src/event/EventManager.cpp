@@ -96,18 +96,9 @@ bool EventManager::EvaluateCondition(std::string_view expr) const
 {
     const GameManager* controller = GetComponent<GameManager>();
     const ConditionEvaluator evaluator(timeManager, statManager, npcManager,
-                                       SiteToNum(controller != nullptr ? controller->CurrentSite() : ""), flags);
+                                       std::string(sites::NumberOf(controller != nullptr ? controller->CurrentSite() : "")),
+                                       flags);
     return evaluator.Evaluate(expr);
-}
-
-std::string EventManager::SiteToNum(std::string_view siteName)
-{
-    if (siteName == sites::HOME) return "1";
-    if (siteName == sites::COMPANY) return "2";
-    if (siteName == sites::ROAD) return "3";
-    if (siteName == sites::MALL) return "4";
-    if (siteName == sites::PARK) return "5";
-    return "10";
 }
 
 void EventManager::SetFlag(const std::string& k, const std::string& v) { flags[k] = v; }

@@ -75,7 +75,6 @@ public:
     // and site lists, which must match.
     bool EvaluateCondition(std::string_view expr) const;
     // The number a condition's "site:" list compares with; "10" for any unknown site.
-    static std::string SiteToNum(std::string_view siteName);
 
     // The day's flags: cleared at each new day, saved with the game.
     void SetFlag(const std::string& k, const std::string& v);

@@ -10,6 +10,7 @@
 
 #include "core/NPCManager.h"
 #include "core/StatNames.h"
+#include "data/Sites.h"
 #include "data/Weathers.h"
 #include "engine/Text.h"
 #include "event/ConditionGrammar.h"
@@ -54,8 +55,6 @@ bool IsStatKey(std::string_view key)
 
 std::string ClauseProblem(const Clause& c)
 {
-    // The numbers the game gives its sites, compared as text.
-    constexpr std::array<std::string_view, 6> SITES = {"1", "2", "3", "4", "5", "10"};
     switch (c.kind) {
     case Kind::Flag:
         if (c.ignored || c.key.empty()) return fmt::format("\"{}\" is not flag:key==value", c.text);
@@ -63,7 +62,7 @@ std::string ClauseProblem(const Clause& c)
     // Sunday is 0 and may be written 7; "month" counts the run's days from 1.
     case Kind::Weekday: return NumberListProblem(c, 0, 7);
     case Kind::RunDay: return NumberListProblem(c, 1, std::numeric_limits<int>::max());
-    case Kind::Site: return WordListProblem(c, SITES, "site number");
+    case Kind::Site: return WordListProblem(c, game::sites::NUMBERS, "site number");
     case Kind::TimeOfDay:
         if (!c.fromMinute) return fmt::format("\"{}\" is not time:HH:MM-HH:MM (it never holds)", c.text);
         return {};

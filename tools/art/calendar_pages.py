@@ -3,9 +3,9 @@ numeral drawn as strokes, the header and numeral in the rest-day red on rest day
 motif on festival days. Weekday, month and festival names are the widgets' text."""
 
 import datetime
+import json
 import math
 import os
-import re
 
 import kit
 from kit import circle, ellipse, line, path, poly, rect
@@ -32,17 +32,15 @@ DIGITS = {
 }
 
 def read_calendar():
-    """Festivals, holidays, worked weekends and the first day, read from the game's calendar so
-    the pages and the calendar never disagree."""
-    path_ = os.path.join(os.path.dirname(kit.CONTENT), "src", "core", "CalendarManager.cpp")
+    """Festivals, holidays, worked weekends and the first day, from the file the game builds its
+    calendar from, so the pages and the calendar never disagree."""
+    path_ = os.path.join(os.path.dirname(kit.CONTENT), "src", "core", "Calendar.json")
     with open(path_, encoding="utf-8") as f:
-        code = f.read()
-    festivals = dict(re.findall(r'\{"(\d\d-\d\d)", "([^"]+)"\}', code))
-    holidays = [(datetime.date(int(y), int(m), int(d)), int(n))
-                for y, m, d, n in re.findall(r"\{(\d{4}), (\d+), (\d+), (\d+)\}", code)]
-    worked = {datetime.date(int(y), int(m), int(d)) for y, m, d in re.findall(r'"(\d{4})-(\d\d)-(\d\d)"', code)}
-    y, m, d = re.search(r"GameStartDate\(\)\s*\{\s*return engine::DateTime::FromCivil\((\d+), (\d+), (\d+)\)", code).groups()
-    return festivals, holidays, worked, datetime.date(int(y), int(m), int(d))
+        calendar = json.load(f)
+    festivals = {f["date"]: f["name"] for f in calendar["festivals"]}
+    holidays = [(datetime.date.fromisoformat(h["first"]), h["days"]) for h in calendar["holidays"]]
+    worked = {datetime.date.fromisoformat(d) for d in calendar["workedWeekends"]}
+    return festivals, holidays, worked, datetime.date.fromisoformat(calendar["firstDay"])
 
 
 FESTIVALS, HOLIDAYS, WORKED_WEEKENDS, GAME_START = read_calendar()
