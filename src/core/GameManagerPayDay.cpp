@@ -10,6 +10,7 @@
 #include "core/GameScreen.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "data/ScheduleNames.h"
 #include "engine/IntConversions.h"
 #include "engine/Log.h"
 #include "event/EventManager.h"
@@ -29,7 +30,6 @@ const std::string SALARY_EVENT_ID = "salary_result";
 const std::string SALARY_EVENT_TITLE = "发薪日 💰";
 const std::string SALARY_EVENT_IMAGE = "Event_default";
 const std::string SALARY_CHOICE_TEXT = "确认";
-const std::string SALARY_NEXT_EVENT = "alarm_800";
 constexpr int SALARY_CHOICE_MINUTES = 5;
 
 constexpr int QUALIFIED_PERFORMANCE = 100;
@@ -148,7 +148,7 @@ EventPtr GameManager::CreateSalaryEvent(const std::string& grade, const std::str
     ChoiceOption confirm;
     confirm.resultText = SALARY_CHOICE_TEXT;
     confirm.timeCostMinutes = SALARY_CHOICE_MINUTES;
-    confirm.nextEventId = SALARY_NEXT_EVENT;
+    confirm.nextEventId = schedule::PAY_DAY_NEXT_EVENT;
     evt->yesOption = confirm;
     evt->noOption = confirm;
     return evt;

@@ -12,6 +12,7 @@
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "data/ScheduleNames.h"
 #include "data/Sites.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -24,28 +25,8 @@ namespace text = engine::text;
 
 namespace {
 
-const std::string WEEKDAY_FIRST_EVENT = "wd_h_alarm800";
-const std::string WEEKEND_FIRST_EVENT = "Weekend01";
-const std::string OFF_WORK_EVENT = "off_work_time";
-const std::string PUNCH_ON_TIME_EVENT = "punch_on_time";
-const std::string PUNCH_LATE_EVENT = "punch_late";
-const std::string OVERTIME_DONE_EVENT = "overtime_done";
-const std::string NIGHT_EXHAUSTED_EVENT = "night_exhausted";
-const std::string SLEEP_HOME_EVENT = "sleep_home";
-const std::string SLEEP_COMPANY_EVENT = "stay_up_late";
-const std::string SLEEP_ELSEWHERE_EVENT = "night_wanderer";
+using namespace schedule;
 
-const std::string WORK_CATEGORY = "111";
-const std::string LUNCH_CATEGORY = "120";
-const std::string DINNER_CATEGORY = "123";
-const std::string SLEEP_CATEGORY = "109";
-const std::string FORTUNE_CATEGORY = "301";
-const std::string WORK_REFERENCE = "CAT:111";
-const std::string CATEGORY_PREFIX = "CAT:";
-// Late-evening categories that turn into the sleep check from 23:00.
-constexpr std::array<std::string_view, 3> BEDTIME_CATEGORIES = {"130", "129", "109"};
-constexpr std::array<std::string_view, 8> WARNING_CATEGORIES = {"141", "142", "143", "144",
-                                                               "151", "152", "153", "154"};
 constexpr std::string_view AFFINITY_PREFIX = "affinity_";
 
 constexpr int EVENING_HOUR = 19;         // from here a request for work ends the work day
@@ -315,7 +296,7 @@ std::string EventManager::GetDefaultChain() const
         if (hour == LUNCH_HOUR) return CATEGORY_PREFIX + LUNCH_CATEGORY;
         return WORK_REFERENCE;
     }
-    if (site == sites::HOME) return hour >= 6 && hour < BEDTIME_HOUR ? "CAT:201" : SLEEP_CHECK;
+    if (site == sites::HOME) return hour >= 6 && hour < BEDTIME_HOUR ? CATEGORY_PREFIX + OUTING_CATEGORY : SLEEP_CHECK;
     return {};
 }
 

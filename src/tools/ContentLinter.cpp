@@ -1,7 +1,6 @@
 #include "tools/ContentLinter.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +13,7 @@
 #include "core/NPCManager.h"
 #include "core/StatNames.h"
 #include "data/CleanField.h"
+#include "data/ScheduleNames.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "event/EventColumns.h"
@@ -38,11 +38,8 @@ namespace choice = game::choice_column;
 constexpr std::size_t ENDING_ID = 2;
 
 // Looked up by name by the scheduler and the controller.
-constexpr std::array<std::string_view, 16> EXPECTED_CATEGORIES = {
-    "111", "120", "123", "109", "129", "130", "141", "142", "143", "151", "152", "153", "144", "154", "201", "301"};
-constexpr std::array<std::string_view, 11> EXPECTED_IDS = {
-    "wd_h_alarm800", "Weekend01",   "alarm_800",      "off_work_time", "punch_on_time",   "punch_late",
-    "overtime_done", "sleep_home",  "stay_up_late",   "night_wanderer", "night_exhausted"};
+const std::vector<std::string_view> EXPECTED_CATEGORIES = game::schedule::AskedCategories();
+const std::vector<std::string_view> EXPECTED_IDS = game::schedule::AskedEventIds();
 
 struct Row {
     int line = 0;  // 1-based line of the file
