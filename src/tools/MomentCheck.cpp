@@ -178,7 +178,7 @@ constexpr std::array<Moment, 14> DAY_PART_WORDS = {{
     {"深夜", At(22, 0), At(4, 59)},
     {"半夜", At(23, 0), At(4, 59)},
     {"凌晨", At(0, 0), At(5, 59)},
-    {"睡前", At(21, 0), At(2, 59)},
+    {"睡前", At(21, 0), At(3, 59)},
 }};
 
 struct Named {
@@ -227,12 +227,9 @@ std::optional<Numeral> NumeralBefore(std::string_view s, std::size_t at)
         start -= 3;
     }
     if (digits.empty()) return std::nullopt;
-    int value = digits.back();
-    if (digits.size() == 2) {
-        if (digits[0] != 10) return std::nullopt;
-        value = 10 + digits[1];  // 十一, 十二
-    }
-    return Numeral{value, s.substr(start, at - start)};
+    // 十一 and 十二 are one number; in "周五五点" only the last digit is the hour.
+    if (digits.size() == 2 && digits[0] == 10) return Numeral{10 + digits[1], s.substr(start, at - start)};
+    return Numeral{digits.back(), s.substr(at - 3, 3)};
 }
 
 // The part-of-day word that ends just before at, if any.
@@ -255,7 +252,8 @@ bool NamesTheMoment(std::string_view s, std::size_t at)
     std::size_t end = at;
     if (const Moment* part = PartOfDayBefore(s, at)) end -= part->name.size();
     const std::string_view lead = s.substr(0, end);
-    for (const std::string_view day : {"今天", "昨天", "明天", "每天", "那天", "今", "昨", "明"}) {
+    for (const std::string_view day : {"今天", "昨天", "明天", "每天", "那天", "今", "昨", "明", "周一", "周二", "周三",
+                                       "周四", "周五", "周六", "周日", "周末"}) {
         if (lead.ends_with(day)) return false;
     }
     return true;
@@ -283,7 +281,10 @@ std::vector<Found> ClockWords(std::string_view s)
         if (suffix.empty() && (n->text == "一" || n->text == "两")) continue;
         const std::size_t numeralAt = static_cast<std::size_t>(n->text.data() - s.data());
         const std::string_view before = s.substr(0, numeralAt);
-        if (before.ends_with("第") || before.ends_with("分") || !NamesTheMoment(s, numeralAt)) continue;
+        // "分了四点：" lists points too.
+        if (before.ends_with("第") || before.ends_with("分") || after.starts_with("：") || !NamesTheMoment(s, numeralAt)) {
+            continue;
+        }
         // "下午三点" is in the afternoon, "凌晨三点" before dawn; a bare hour may be either.
         const int hour = n->value % 12;
         const Moment* part = PartOfDayBefore(s, numeralAt);
@@ -321,8 +322,9 @@ std::vector<std::pair<std::string_view, std::set<std::string_view>>> NamedWords(
 {
     std::vector<std::pair<std::string_view, std::set<std::string_view>>> found;
     for (const Named& w : words) {
+        // "太阳穴" is no sunshine.
         const std::size_t at = s.find(w.word);
-        if (at == std::string_view::npos || !NamesTheMoment(s, at)) continue;
+        if (at == std::string_view::npos || !NamesTheMoment(s, at) || s.substr(at + w.word.size()).starts_with("穴")) continue;
         std::set<std::string_view> values{w.values[0]};
         if (!w.values[1].empty()) values.insert(w.values[1]);
         found.emplace_back(w.word, std::move(values));

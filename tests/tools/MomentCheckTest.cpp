@@ -98,10 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"QuotedPlan", {{"w", "他说：“下午三点给我看看？”", "111"}}, ""},
         Case{"TiedToADay", {{"w", "今天早上淋湿的鞋，昨天凌晨两点的消息。", "129"}}, ""},
         Case{"ALittleAndPoints", {{"w", "好一点，第三点，分三点说。", "111"}}, ""},
+        Case{"PointsListed", {{"w", "他破天荒地讲了四点：第一，", "111"}}, ""},
+        Case{"LastDigitIsTheHour", {{"w", "初五五点半，", "111"}}, "\"五点半\" names 05:20–06:00, 17:20–18:00"},
         // Weather and season.
         Case{"RainAnyWeather", {{"r", "出门才发现在下雨。", "105"}}, "\"下雨\" names the weather 小雨; the card can show in 晴，多云，阴，小雨，大风"},
         Case{"RainInRain", {{"r", "出门才发现在下雨。", "105", "weather:小雨"}}, ""},
         Case{"SunshineOnACloudyDay", {{"s", "阳光正好。", "201", "weather:多云"}}, ""},
+        Case{"TempleIsNoSunshine", {{"s", "太阳穴一跳一跳地疼。", "143"}}, ""},
         Case{"SnowAnySeason", {{"m", "老家下雪的照片。", "109"}}, "\"下雪\" names the season 冬; the card can show in 春，夏，秋，冬"},
         Case{"SnowInWinter", {{"m", "老家下雪的照片。", "109", "season:冬"}}, ""},
         Case{"RunDayInWinter", {{"d", "老家下雪的照片。", "", "month:150", 18, 30}}, ""},
