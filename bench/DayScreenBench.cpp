@@ -86,7 +86,8 @@ void BM_PreviewFiveRows(benchmark::State& state)
     for (auto _ : state) {
         s.ui->ShowStatChanges(choice);
         tree.UpdateLayout();
-        rows = s.ui->changeContainer ? s.ui->changeContainer->childCount() : 0;
+        const auto* container = s.ui->panel<game::ChangePreview>().changeContainer;
+        rows = container ? container->childCount() : 0;
         // Destroyed rows are released at the end of a frame.
         s.host->scene().Tick(1.0f / 60);
     }

@@ -4,7 +4,9 @@
 Every .h and .cpp below src/ belongs to the layer whose folder is the longest prefix of its
 path. A file may include its own layer, the layers its row says it may use (and what those
 may use in turn), and the third-party libraries named along the way; anything else is
-reported with its place. Standard and system headers are always allowed.
+reported with its place. Standard and system headers are always allowed. A panel of the
+game screen (src/ui/panels) includes no other panel's header: panels meet through the
+screen controller or notifications.
 
 Usage: tools/check_layers.py [--root DIR]   (default: the checkout holding this script)
 """
@@ -26,6 +28,7 @@ THIRD_PARTY = [
     (re.compile(r"fmt/"), "fmt"),
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+PANELS = "src/ui/panels/"
 
 
 class Layer:
@@ -113,6 +116,10 @@ def check(root):
             kind, name = m.groups()
             target = None
             if kind == '"':
+                if rel.startswith(PANELS) and name.startswith("ui/panels/"):
+                    if pathlib.PurePosixPath(name).stem != pathlib.PurePosixPath(rel).stem:
+                        problems.append(f'{rel}:{number}: a panel may not include another panel\'s "{name}"')
+                    continue
                 for candidate in (root / "src" / name, file.parent / name):
                     if candidate.is_file():
                         target = layer_of(candidate.resolve().relative_to(root.resolve()).as_posix(), layers)

@@ -13,14 +13,14 @@
 #include "core/TimeManager.h"
 #include "debug/DebugStatPanel.h"
 #include "event/EventManager.h"
-#include "ui/AchievementItemUI.h"
-#include "ui/AttriIcons.h"
+#include "ui/widgets/AchievementItemUI.h"
+#include "ui/widgets/AttriIcons.h"
 #include "ui/GameUI.h"
-#include "ui/LifeStatDisplay.h"
-#include "ui/SequentialFadeIn.h"
-#include "ui/SaveSlotUI.h"
-#include "ui/StatChangeRow.h"
-#include "ui/TimeClockDisplay.h"
+#include "ui/widgets/LifeStatDisplay.h"
+#include "ui/widgets/SequentialFadeIn.h"
+#include "ui/panels/SaveSlotUI.h"
+#include "ui/widgets/StatChangeRow.h"
+#include "ui/widgets/TimeClockDisplay.h"
 
 namespace app {
 

@@ -15,7 +15,7 @@
 #include "engine/Text.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Key.h"
-#include "ui/ChangeText.h"
+#include "ui/widgets/ChangeText.h"
 #include "ui/GameUI.h"
 
 namespace game {

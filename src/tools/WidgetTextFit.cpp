@@ -16,7 +16,7 @@
 #include "render/LineBreaker.h"
 #include "render/TextLayout.h"
 #include "render/Utf8.h"
-#include "ui/ScrollingText.h"
+#include "ui/widgets/ScrollingText.h"
 
 namespace tools {
 namespace {

@@ -7,297 +7,167 @@
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
 #include "engine/ComponentSettings.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 #include "engine/widgets/WidgetBinder.h"
 #include "event/EventManager.h"
-#include "ui/AttriIcons.h"
-#include "ui/LifeStatDisplay.h"
-#include "ui/SaveSlotUI.h"
-#include "ui/TimeClockDisplay.h"
-#include "ui/WidgetOps.h"
+#include "ui/EndingsTable.h"
+#include "ui/panels/SaveSlotUI.h"
+#include "ui/widgets/WidgetOps.h"
 
 namespace game {
 
-const std::vector<std::string> GameUI::LifeStats = {"Power", "Spirit", "Health"};
-const std::vector<std::string> GameUI::WorkStats = {"WorkProgress", "WorkStatus", "WorkQuality", "Performance"};
-const std::vector<std::string> GameUI::MoneyStats = {"Money", "Salary", "DaySalary"};
+GameUI::GameUI()
+{
+    _context.host = this;
+    _context.screen = this;
+    ForEachPanel([this](ScreenPanel& p) { p.Attach(_context); });
+}
 
 void GameUI::Configure(engine::ComponentSettings& settings) { settings.Read("endingCsv", endingCsv); }
 
 void GameUI::BindWidgets(engine::widgets::WidgetBinder& b)
 {
-    b.Bind("mainMenuPanel", mainMenuPanel);
-    b.Bind("btnStartGame", btnStartGame);
-    b.Bind("btnContinue", btnContinue);
-    b.Bind("btnAchievements", btnAchievements);
-    b.Bind("mainMenuHintText", mainMenuHintText);
-    b.Bind("startGamePanel", startGamePanel);
-    b.Bind("letterPanel", letterPanel);
-    b.Bind("btnLetterSend", btnLetterSend);
-    b.Bind("petitionPanel1", petitionPanel1);
-    b.Bind("btnPetition1Next", btnPetition1Next);
-    b.Bind("petitionPanel2", petitionPanel2);
-    b.Bind("btnPetition2Next", btnPetition2Next);
-    b.Bind("enterPanel", enterPanel);
-    b.Bind("btnEnterStart", btnEnterStart);
-    b.Bind("btnSkipCG", btnSkipCG);
-    b.Bind("hudPanel", hudPanel);
-    b.Bind("dateText", dateText);
-    b.Bind("weekText", weekText);
-    b.Bind("timeText", timeText);
-    b.Bind("weatherText", weatherText);
-    b.Bind("siteText", siteText);
-    b.Bind("siteImage", siteImage);
-    b.Bind("salaryText", salaryText);
-    b.Bind("buffStatusText", buffStatusText);
-    b.Bind("btnResign", btnResign);
-    b.Bind("btnSave", btnSave);
-    b.Bind("eventPanel", eventPanel);
-    b.Bind("eventTitleText", eventTitleText);
-    b.Bind("eventDescText", eventDescText);
-    b.Bind("eventImage", eventImage);
-    b.Bind("specialEventIcon", specialEventIcon);
-    b.Bind("btnYes", btnYes);
-    b.Bind("btnYesLabel", btnYesLabel);
-    b.Bind("btnYesTime", btnYesTime);
-    b.Bind("btnYesMoney", btnYesMoney);
-    b.Bind("btnNo", btnNo);
-    b.Bind("btnNoLabel", btnNoLabel);
-    b.Bind("btnNoTime", btnNoTime);
-    b.Bind("btnNoMoney", btnNoMoney);
-    b.Bind("btnRandom", btnRandom);
-    b.Bind("continueConfirmPanel", continueConfirmPanel);
-    b.Bind("continueConfirmText", continueConfirmText);
-    b.Bind("continueConfirmBtnLabel", continueConfirmBtnLabel);
-    b.Bind("btnConfirmContinue", btnConfirmContinue);
-    b.Bind("btnCancelContinue", btnCancelContinue);
-    b.Bind("continueConfirmTitle", continueConfirmTitle);
-    b.Bind("continueConfirmTips", continueConfirmTips);
-    b.Bind("continueConfirmCancelLabel", continueConfirmCancelLabel);
-    b.Bind("npcInfoPanel", npcInfoPanel);
-    b.Bind("npcInfoPic", npcInfoPic);
-    b.Bind("npcInfoNameText", npcInfoNameText);
-    b.Bind("npcInfoTitleText", npcInfoTitleText);
-    b.Bind("npcInfoRelationText", npcInfoRelationText);
-    b.Bind("npcInfoRelationSlider", npcInfoRelationSlider);
-    b.Bind("npcInfoDesText", npcInfoDesText);
-    b.Bind("npcInfoCloseBtn", npcInfoCloseBtn);
-    b.Bind("eventNpcPic", eventNpcPic);
-    b.Bind("eventNpcNameText", eventNpcNameText);
-    b.Bind("eventNpcPosText", eventNpcPosText);
-    b.Bind("eventNpcRelationText", eventNpcRelationText);
-    b.Bind("eventNpcRelationSlider", eventNpcRelationSlider);
-    b.Bind("btnCloseResult", btnCloseResult);
-    b.Bind("btnCloseSpecialResult", btnCloseSpecialResult);
-    b.Bind("specialResultPanel", specialResultPanel);
-    b.Bind("specialResultImage", specialResultImage);
-    b.Bind("specialResultTitleText", specialResultTitleText);
-    b.Bind("specialResultDescText", specialResultDescText);
-    b.Bind("specialChangeContainer", specialChangeContainer);
-    b.Bind("resultPanel", resultPanel);
-    b.Bind("resultText", resultText);
-    b.Bind("resultTitleText", resultTitleText);
-    b.Bind("resultDesText", resultDesText);
-    b.Bind("resultImage", resultImage);
-    b.Bind("tipsText", tipsText);
-    b.Bind("timeClockDisplay", timeClockDisplay);
-    b.Bind("lifeStatDisplay", lifeStatDisplay);
-    b.Bind("changeContainer", changeContainer);
-    b.Bind("workContainer", workContainer);
-    b.Bind("moneyContainer", moneyContainer);
-    b.Bind("otherContainer", otherContainer);
-    b.Bind("npcContainer", npcContainer);
-    b.Bind("workStatTemplate", workStatTemplate);
-    b.Bind("workRatingTemplate", workRatingTemplate);
-    b.Bind("moneyTemplate", moneyTemplate);
-    b.Bind("hiddenTemplate", hiddenTemplate);
-    b.Bind("npcTemplate", npcTemplate);
-    b.Bind("statChangeTemplate", statChangeTemplate);
-    b.Bind("attriIcons", attriIcons);
-    b.Bind("daySummaryPanel", daySummaryPanel);
-    b.Bind("daySummaryText", daySummaryText);
-    b.Bind("daySummaryChangeContainer", daySummaryChangeContainer);
-    b.Bind("btnNextDay", btnNextDay);
-    b.Bind("daySummaryYesNoText", daySummaryYesNoText);
-    b.Bind("offWorkPanel", offWorkPanel);
-    b.Bind("offWorkTitle", offWorkTitle);
-    b.Bind("offWorkWorkStatContainer", offWorkWorkStatContainer);
-    b.Bind("offWorkRatingContainer", offWorkRatingContainer);
-    b.Bind("offWorkSummaryText", offWorkSummaryText);
-    b.Bind("offWorkDaySalaryText", offWorkDaySalaryText);
-    b.Bind("offWorkBaseSalaryText", offWorkBaseSalaryText);
-    b.Bind("offWorkBonusSalaryText", offWorkBonusSalaryText);
-    b.Bind("offWorkTotalSalaryText", offWorkTotalSalaryText);
-    b.Bind("offWorkMoneyChangeText", offWorkMoneyChangeText);
-    b.Bind("offWorkOutstandingText", offWorkOutstandingText);
-    b.Bind("btnOffWorkConfirm", btnOffWorkConfirm);
-    b.Bind("btnOffWorkOvertime", btnOffWorkOvertime);
-    b.Bind("btnOffWorkClose", btnOffWorkClose);
-    b.Bind("gameOverPanel", gameOverPanel);
-    b.Bind("gameOverTitle", gameOverTitle);
-    b.Bind("gameOverDetail", gameOverDetail);
-    b.Bind("gameOverImage", gameOverImage);
-    b.Bind("btnRestart", btnRestart);
-    b.Bind("btnReturnToEvent", btnReturnToEvent);
-    b.Bind("btnReturnToMainMenu", btnReturnToMainMenu);
-    b.Bind("loveOverTitle", loveOverTitle);
-    b.Bind("loveOverDesc", loveOverDesc);
-    b.Bind("loveOverImage", loveOverImage);
-    b.Bind("achievementsPanel", achievementsPanel);
-    b.Bind("achievementsGrid", achievementsGrid);
-    b.Bind("achievementItemTemplate", achievementItemTemplate);
-    b.Bind("btnBackFromAchievements", btnBackFromAchievements);
-    b.Bind("chargeTimeText", chargeTimeText);
-    b.Bind("maxSurviveTimeText", maxSurviveTimeText);
-    b.Bind("btnAchieveCareer", btnAchieveCareer);
-    b.Bind("btnAchieveLove", btnAchieveLove);
-    b.Bind("btnAchieveOther", btnAchieveOther);
-    b.Bind("achieveTabLabel", achieveTabLabel);
-    b.Bind("calendarPanel", calendarPanel);
-    b.Bind("btnCalendar", btnCalendar);
-    b.Bind("btnCalendarClose", btnCalendarClose);
-    b.Bind("btnCalendarCloseLabel", btnCalendarCloseLabel);
-    b.Bind("calendarImage", calendarImage);
-    b.Bind("calendarTitleText", calendarTitleText);
-    b.Bind("calendarDateText", calendarDateText);
-    b.Bind("calendarWeekText", calendarWeekText);
-    b.Bind("calendarFestivalText", calendarFestivalText);
-    b.Bind("calendarDateText0", calendarDateText0);
-    b.Bind("calendarMonthText", calendarMonthText);
-    b.Bind("calendarYearText", calendarYearText);
-    std::vector<engine::widgets::Widget*> bars;
-    b.BindList("statBars", bars);
-    statBars.clear();
-    for (engine::widgets::Widget* bar : bars) statBars.push_back(StatBarUI::FromWidget(*bar));
+    _context.rows.BindFields(b);
+    ForEachPanel([&b](auto& p) {
+        p.BindFields(b);
+        p.BindMore(b);
+    });
 }
 
 void GameUI::Start()
 {
     LoadEndingsFromCsv();
 
-    gameManager = FindObjectOfType<GameManager>();
-    eventManager = FindObjectOfType<EventManager>();
-    timeManager = FindObjectOfType<TimeManager>();
-    statManager = FindObjectOfType<StatManager>();
-    achManager = FindObjectOfType<AchievementManager>();
-    saveManager = FindObjectOfType<SaveManager>();
-    npcManager = FindObjectOfType<NPCManager>();
-    if (!attriIcons) attriIcons = FindObjectOfType<AttriIcons>();
+    _context.gameManager = FindObjectOfType<GameManager>();
+    _context.eventManager = FindObjectOfType<EventManager>();
+    _context.timeManager = FindObjectOfType<TimeManager>();
+    _context.statManager = FindObjectOfType<StatManager>();
+    _context.achManager = FindObjectOfType<AchievementManager>();
+    _context.saveManager = FindObjectOfType<SaveManager>();
+    _context.npcManager = FindObjectOfType<NPCManager>();
+    ChangeRows& rows = _context.rows;
+    if (!rows.attriIcons) rows.attriIcons = FindObjectOfType<AttriIcons>();
+    rows.stats = _context.statManager;
+    rows.npcs = _context.npcManager;
+    rows.resources = scene().services().resources;
     _canvas = FindObjectOfType<engine::widgets::Canvas>();
-    if (!saveSlotPanel) saveSlotPanel = FindObjectOfType<SaveSlotUI>();
+    _saveSlots = FindObjectOfType<SaveSlotUI>();
 
-    WireButtons();
-    SubscribeNotifications();
-
-    if (mainMenuPanel) {
-        mainMenuPanel->SetActive(true);
-        RefreshMainMenu();
-    }
-    for (engine::widgets::Widget* panel :
-         std::initializer_list<engine::widgets::Widget*>{eventPanel, resultPanel, daySummaryPanel, gameOverPanel,
-                                                         achievementsPanel, continueConfirmPanel, npcInfoPanel,
-                                                         startGamePanel, calendarPanel}) {
-        ui::SetShown(panel, false);
-    }
-    if (!mainMenuPanel && gameManager) gameManager->StartNewGame();
-
-    if (statManager) _connections += statManager->OnStatChanged.Connect([this](const std::string&, int) { UpdateStatBars(); });
+    ForEachPanel([](auto& p) { p.Wire(); });
+    WireAcrossPanels();
+    ForEachPanel([](auto& p) { p.OnSceneStart(); });
+    if (!panel<MainMenu>().Exists() && _context.gameManager) _context.gameManager->StartNewGame();
 }
 
-void GameUI::WireButtons()
+void GameUI::WireAcrossPanels()
 {
-    auto wire = [this](Button* button, std::function<void()> handler) {
+    auto wire = [this](engine::widgets::Button* button, std::function<void()> handler) {
         if (button) _connections += button->onClick.Connect(std::move(handler));
     };
-    wire(btnYes, [this] { OnChoice(true); });
-    wire(btnNo, [this] { OnChoice(false); });
-    wire(btnNextDay, [this] { OnNextDayClicked(); });
-    wire(btnOffWorkConfirm, [this] { OnOffWorkConfirm(); });
-    wire(btnOffWorkOvertime, [this] { OnOffWorkOvertime(); });
-    wire(btnOffWorkClose, [this] { OnOffWorkConfirm(); });
-    wire(btnRestart, [this] { OnRestartClicked(); });
-    wire(btnReturnToEvent, [this] { OnReturnToEventClicked(); });
-    wire(btnReturnToMainMenu, [this] { OnReturnToMainMenuClicked(); });
-    wire(btnResign, [this] { OnResignClicked(); });
-    wire(btnSave, [this] { OnSaveClicked(); });
-    wire(btnStartGame, [this] { OnStartGame(); });
-    wire(btnContinue, [this] { OnClickContinue(); });
-    wire(btnAchievements, [this] { OnShowAchievements(); });
-    wire(btnBackFromAchievements, [this] { OnBackFromAchievements(); });
-    wire(btnAchieveCareer, [this] {
-        _achieveFilter = "事业";
-        RefreshAchievements();
+    EventCard& card = panel<EventCard>();
+    MainMenu& menu = panel<MainMenu>();
+    wire(card.btnYes, [this] { OnChoice(true); });
+    wire(card.btnNo, [this] { OnChoice(false); });
+    wire(card.btnRandom, [this] { OnFortuneRoll(); });
+    wire(panel<HudStrip>().btnResign, [this] { OnResignClicked(); });
+    wire(panel<HudStrip>().btnSave, [this, &card] {
+        if (!_saveSlots) return;
+        _saveSlots->ShowSaveMode();
+        card.SetShown(false);
     });
-    wire(btnAchieveLove, [this] {
-        _achieveFilter = "恋爱";
-        RefreshAchievements();
+    wire(menu.btnStartGame, [this] { OnStartGame(); });
+    wire(menu.btnContinue, [this] { OnContinue(); });
+    wire(menu.btnAchievements, [this, &menu] {
+        menu.SetShown(false);
+        panel<Achievements>().Open();
     });
-    wire(btnAchieveOther, [this] {
-        _achieveFilter = "其他";
-        RefreshAchievements();
+    wire(panel<Achievements>().btnBackFromAchievements, [this, &menu] {
+        panel<Achievements>().Close();
+        menu.SetShown(true);
+        menu.Refresh();
     });
-    wire(btnConfirmContinue, [this] { OnConfirmContinue(); });
-    wire(btnCancelContinue, [this] { OnCancelContinue(); });
-    wire(btnLetterSend, [this] { OnLetterSend(); });
-    wire(btnPetition1Next, [this] { OnPetition1Next(); });
-    wire(btnPetition2Next, [this] { OnPetition2Next(); });
-    wire(btnEnterStart, [this] { OnEnterStart(); });
-    wire(btnSkipCG, [this] { OnSkipCG(); });
-    wire(btnCloseResult, [this] { OnCloseResult(); });
-    wire(btnCloseSpecialResult, [this] { OnCloseResult(); });
-    wire(btnRandom, [this] { OnFortuneRoll(); });
-    wire(npcInfoCloseBtn, [this] { OnNpcInfoClose(); });
-    wire(btnCalendar, [this] { OnCalendarBtnClicked(); });
-    wire(btnCalendarClose, [this] { HideCalendar(); });
-}
-
-void GameUI::SubscribeNotifications()
-{
-    if (saveSlotPanel) {
-        _connections += saveSlotPanel->OnSlotLoaded.Connect([this](int slot) { OnSaveSlotLoaded(slot); });
-        _connections += saveSlotPanel->OnPanelClosed.Connect([this] { OnSaveSlotPanelClosed(); });
+    if (_saveSlots) {
+        _connections += _saveSlots->OnSlotLoaded.Connect([this](int slot) { OnSaveSlotLoaded(slot); });
+        _connections += _saveSlots->OnPanelClosed.Connect([this] { OnSaveSlotPanelClosed(); });
     }
-    if (npcManager) {
-        _connections += npcManager->OnNpcFirstMeeting.Connect([this](const NpcDef& def) { ShowNpcInfoPanel(def); });
+    if (_context.npcManager) {
+        _connections += _context.npcManager->OnNpcFirstMeeting.Connect([this](const NpcDef& def) { OnNpcFirstMeeting(def); });
     }
 }
 
-std::optional<GameUI::Picture> GameUI::LoadPicture(std::string_view folder, std::string_view name,
-                                                   std::string_view fallback) const
+void GameUI::LoadEndingsFromCsv()
 {
+    _context.endings.Clear();
+    if (endingCsv.empty()) return;
     const engine::ResourceLookup* resources = scene().services().resources;
-    const std::string prefix(folder);
-    if (auto p = Picture::Find(resources, prefix + std::string(name.empty() ? fallback : name))) return p;
-    return Picture::Find(resources, prefix + std::string(fallback));
+    std::optional<std::string> table = resources ? resources->ReadText(endingCsv) : std::nullopt;
+    if (!table) {
+        engine::Log::Warning("GameUI: cannot read \"{}\"", engine::text::EscapeForLog(endingCsv));
+        return;
+    }
+    _context.endings = ReadEndingsTable(*table);
 }
 
-std::optional<GameUI::Picture> GameUI::LoadEventImage(std::string_view imageName) const
+// Escape, the phone's back gesture: closes the topmost panel that has a way out, and never
+// leaves the main menu or a question that must be answered.
+void GameUI::Update()
 {
-    return LoadPicture("EventIamge/", imageName, "Event_default");
+    if (_canvas && _canvas->GetKeyDown(engine::widgets::Key::Escape)) CloseTopmostPanel();
 }
 
-std::optional<GameUI::Picture> GameUI::LoadSpecialEventImage(std::string_view imageName) const
+void GameUI::CloseTopmostPanel()
 {
-    const engine::ResourceLookup* resources = scene().services().resources;
-    const std::string n(imageName.empty() ? "Event_default" : imageName);
-    if (auto p = Picture::Find(resources, "EventIamge/" + n)) return p;
-    if (auto p = Picture::Find(resources, "NpcImage/" + n)) return p;
-    return Picture::Find(resources, "EventIamge/Event_default");
+    if (panel<Calendar>().Shown()) return panel<Calendar>().Hide();
+    if (panel<NpcInfo>().Shown()) return panel<NpcInfo>().Close();
+    panel<ResultPanel>().CloseFromKey();
 }
 
-std::optional<GameUI::Picture> GameUI::LoadFortuneImage(std::string_view imageName) const
+void GameUI::UpdateAll() { panel<HudStrip>().UpdateAll(); }
+
+void GameUI::UpdateSiteDisplay() { panel<HudStrip>().UpdateSiteDisplay(); }
+
+void GameUI::ShowCalendar(bool isFirstDay) { panel<Calendar>().Show(isFirstDay); }
+
+void GameUI::ShowDaySummary(int day, StatManager& stats) { panel<DaySummary>().Show(day, stats); }
+
+void GameUI::ShowOffWorkSettlement() { panel<Settlement>().Show(); }
+
+void GameUI::ShowGameOver(const std::string& reason, int days, StatManager& stats, AchievementManager& ach)
 {
-    return LoadPicture("FortuneImage/", imageName, "Fortune_default");
+    panel<GameOver>().Show(reason, days, stats, ach);
+    panel<EventCard>().SetShown(false);
+    panel<ResultPanel>().HideResult();
 }
 
-std::optional<GameUI::Picture> GameUI::LoadNpcImage(std::string_view imageName) const
+void GameUI::OnSaveSlotLoaded(int slotIndex)
 {
-    return LoadPicture("NpcImage/", imageName, "Npc_default");
+    engine::Log::Info("[GameUI] 从槽位 {0} 载入存档", slotIndex);
+    MainMenu& menu = panel<MainMenu>();
+    menu.SetShown(false);
+    if (_saveSlots) ui::SetShown(_saveSlots->panelRoot, false);
+    if (!_context.gameManager) return;
+    _context.gameManager->ContinueGame();
+    menu.SetShown(false);
+    panel<EventCard>().SetShown(true);
 }
 
-std::optional<GameUI::Picture> GameUI::LoadAchiveImage(std::string_view imageName) const
+void GameUI::OnSaveSlotPanelClosed()
 {
-    return LoadPicture("AchiveIamge/", imageName, "Achive_default");
+    const bool playing = _context.gameManager && _context.gameManager->CurrentState() == GameState::Playing;
+    if (playing) {
+        panel<EventCard>().SetShown(true);
+    } else {
+        panel<MainMenu>().SetShown(true);
+    }
+}
+
+void GameUI::OnNpcFirstMeeting(const NpcDef& def)
+{
+    if (!panel<NpcInfo>().Show(def)) return;
+    panel<EventCard>().SetShown(false);
+    panel<ResultPanel>().HideResult();
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"
 #include "support/TempFolder.h"
-#include "ui/AttriIcons.h"
+#include "ui/widgets/AttriIcons.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "game/TestScene.h"
-#include "ui/AchievementItemUI.h"
-#include "ui/LifeStatDisplay.h"
-#include "ui/SequentialFadeIn.h"
-#include "ui/StatBarUI.h"
-#include "ui/TimeClockDisplay.h"
+#include "ui/widgets/AchievementItemUI.h"
+#include "ui/widgets/LifeStatDisplay.h"
+#include "ui/widgets/SequentialFadeIn.h"
+#include "ui/widgets/StatBarUI.h"
+#include "ui/widgets/TimeClockDisplay.h"
 
 namespace {
 

@@ -25,14 +25,15 @@ protected:
             engine::GameObject& o = s.CreateObject("Managers");
             stats = o.AddComponent<game::StatManager>();
             ui = o.AddComponent<game::GameUI>();
-            ui->continueConfirmPanel = &panel;
-            ui->continueConfirmTitle = &title;
-            ui->continueConfirmText = &text;
-            ui->continueConfirmTips = &tips;
-            ui->continueConfirmBtnLabel = &confirmLabel;
-            ui->btnConfirmContinue = &confirm;
-            ui->btnCancelContinue = &cancel;
-            ui->continueConfirmCancelLabel = &cancelLabel;
+            auto& prompt = ui->panel<game::PromptPanel>();
+            prompt.continueConfirmPanel = &panel;
+            prompt.continueConfirmTitle = &title;
+            prompt.continueConfirmText = &text;
+            prompt.continueConfirmTips = &tips;
+            prompt.continueConfirmBtnLabel = &confirmLabel;
+            prompt.btnConfirmContinue = &confirm;
+            prompt.btnCancelContinue = &cancel;
+            prompt.continueConfirmCancelLabel = &cancelLabel;
         });
         world.Start();
     }
@@ -155,6 +156,18 @@ TEST_F(Prompts, QuestionsOpenAtOnceAreServedInTheFixedOrder)
     ui->ShowSleepCheckPrompt(Note("sleep"));
     ASSERT_TRUE(confirm.Click());
     EXPECT_EQ(answered, (std::vector<std::string>{"carry on", "sleep"}));
+}
+
+TEST_F(Prompts, ThePanelShowsTheQuestionItsConfirmAnswersAndThenTheNext)
+{
+    ui->ShowLunchCheckPrompt(Note("lunch"));
+    ui->ShowSleepCheckPrompt(Note("sleep"));
+    EXPECT_EQ(Asks(), "夜深了 | 时间已到深夜，该休息了。 | 去睡觉");
+    ASSERT_TRUE(confirm.Click());
+    EXPECT_EQ(answered, std::vector<std::string>{"sleep"});
+    EXPECT_EQ(Asks(), "午休时间 | 已经过了中午，该去午休了。 | 去午休");
+    ASSERT_TRUE(confirm.Click());
+    EXPECT_EQ(Asks(), "closed");
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
-// The screen controller's fixed tables: site pictures, money labels, stat limits, display
-// names back to stat keys, and how an affinity reads.
+// The screen panels' fixed tables: site pictures, money labels, stat limits, display names
+// back to stat keys, how an affinity reads, and the resignation titles.
 
 #include <gtest/gtest.h>
 
-#include "ui/GameUI.h"
+#include "ui/panels/DaySummary.h"
+#include "ui/panels/EventCard.h"
+#include "ui/panels/GameOver.h"
+#include "ui/panels/HudStrip.h"
+#include "ui/widgets/ChangeRows.h"
+#include "ui/widgets/RelationText.h"
 
 namespace {
 
-using game::GameUI;
 
 TEST(GameUITables, SitePictures)
 {
@@ -19,25 +23,25 @@ TEST(GameUITables, SitePictures)
         {"在商城", "Site_mall"},     {"在商场", "Site_mall"},   {"在公园", "Site_park"}, {"", "Site_home"},
         {"在月球", "Site_home"},     {"在公司 ", "Site_home"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GameUI::GetSiteImageName(c.site), c.picture) << c.site;
+    for (const auto& c : cases) EXPECT_EQ(game::HudStrip::GetSiteImageName(c.site), c.picture) << c.site;
 }
 
 TEST(GameUITables, MoneyDeltaIsTheFirstMoneyModifier)
 {
     game::ChoiceOption opt;
-    EXPECT_EQ(GameUI::GetMoneyDelta(nullptr), 0);
-    EXPECT_EQ(GameUI::GetMoneyDelta(&opt), 0);
+    EXPECT_EQ(game::EventCard::GetMoneyDelta(nullptr), 0);
+    EXPECT_EQ(game::EventCard::GetMoneyDelta(&opt), 0);
     opt.statModifiers = {{"Spirit", -5}, {"money", 10}, {"Money", -120}, {"Money", 30}};
-    EXPECT_EQ(GameUI::GetMoneyDelta(&opt), -120);
+    EXPECT_EQ(game::EventCard::GetMoneyDelta(&opt), -120);
 }
 
 TEST(GameUITables, StatLimitsAndNames)
 {
-    EXPECT_EQ(GameUI::GetStatMax("Money"), 99999999);
-    EXPECT_EQ(GameUI::GetStatMax("Salary"), 9999999);
-    EXPECT_EQ(GameUI::GetStatMax("Performance"), 500);
-    EXPECT_EQ(GameUI::GetStatMax("Luck"), 100);
-    EXPECT_EQ(GameUI::GetStatMax("DaySalary"), 100);
+    EXPECT_EQ(game::ChangeRows::GetStatMax("Money"), 99999999);
+    EXPECT_EQ(game::ChangeRows::GetStatMax("Salary"), 9999999);
+    EXPECT_EQ(game::ChangeRows::GetStatMax("Performance"), 500);
+    EXPECT_EQ(game::ChangeRows::GetStatMax("Luck"), 100);
+    EXPECT_EQ(game::ChangeRows::GetStatMax("DaySalary"), 100);
 
     const struct {
         const char* display;
@@ -48,14 +52,14 @@ TEST(GameUITables, StatLimitsAndNames)
         {"工作评分", "WorkDaySummary"}, {"金钱", "Money"}, {"月薪", "Salary"},         {"工资", "Salary"},
         {"日薪", "DaySalary"},   {"绩效", "Performance"}, {"幸运", "幸运"},           {"Luck", "Luck"},
     };
-    for (const auto& n : names) EXPECT_EQ(GameUI::StatDisplayToInternal(n.display), n.stat) << n.display;
+    for (const auto& n : names) EXPECT_EQ(game::DaySummary::StatDisplayToInternal(n.display), n.stat) << n.display;
 }
 
 TEST(GameUITables, AffinityReadsInItsColour)
 {
-    EXPECT_EQ(GameUI::FormatRelation(35), "<color=#4CAF50>35/100</color>");
-    EXPECT_EQ(GameUI::FormatRelation(0), "<color=#9E9E9E>0/100</color>");
-    EXPECT_EQ(GameUI::FormatRelation(-4), "<color=#F44336>-4/100</color>");
+    EXPECT_EQ(game::ui::FormatRelation(35), "<color=#4CAF50>35/100</color>");
+    EXPECT_EQ(game::ui::FormatRelation(0), "<color=#9E9E9E>0/100</color>");
+    EXPECT_EQ(game::ui::FormatRelation(-4), "<color=#F44336>-4/100</color>");
 }
 
 }  // namespace
@@ -70,5 +74,5 @@ TEST(GameUITables, ResignationTitleByDay)
         {30, "工资不要了吗"}, {31, "生活不易"},    {90, "度日如年"},     {91, "小有经验"},    {360, "小有所成"},
         {361, "平平淡淡"},    {1200, "老练的策划"}, {2000, "大佬"},      {5000, "我的神"},    {5001, "请收下本人的膝盖"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GameUI::GetResignAchievement(c.day), c.title) << c.day;
+    for (const auto& c : cases) EXPECT_EQ(game::GameOver::GetResignAchievement(c.day), c.title) << c.day;
 }

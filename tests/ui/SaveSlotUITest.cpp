@@ -15,7 +15,7 @@
 #include "core/TimeManager.h"
 #include "engine/Log.h"
 #include "game/TestScene.h"
-#include "ui/SaveSlotUI.h"
+#include "ui/panels/SaveSlotUI.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/CaseName.h"
-#include "ui/StatChangeRow.h"
+#include "ui/widgets/StatChangeRow.h"
 
 namespace {
 

@@ -1,0 +1,33 @@
+#pragma once
+// The achievements screen: counters across runs and one card per row of the endings table in
+// the chosen tab, unlocked ones first.
+
+#include <string>
+
+#include "ui/EndInfo.h"
+#include "ui/ScreenPanel.h"
+
+namespace game {
+
+class Achievements : public ScreenPanel {
+public:
+#define ACHIEVEMENTS_WIDGETS(W)                                                                                 \
+    W(Panel, achievementsPanel) W(Container, achievementsGrid) W(const Template, achievementItemTemplate)      \
+    W(Button, btnBackFromAchievements) W(Label, chargeTimeText) W(Label, maxSurviveTimeText)                   \
+    W(Button, btnAchieveCareer) W(Button, btnAchieveLove) W(Button, btnAchieveOther) W(Label, achieveTabLabel)
+    RD_PANEL_WIDGETS(ACHIEVEMENTS_WIDGETS)
+
+    void Wire();
+    void OnSceneStart();
+    void Open();
+    void Close();
+
+private:
+    void ShowTab(const std::string& category);
+    void Refresh();
+    void SpawnCard(const EndInfo& info, bool unlocked);
+
+    std::string _achieveFilter = "事业";
+};
+
+}  // namespace game

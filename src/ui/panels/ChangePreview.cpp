@@ -1,0 +1,92 @@
+#include "ui/panels/ChangePreview.h"
+
+#include "core/StatManager.h"
+#include "core/TimeManager.h"
+#include "ui/ScreenContext.h"
+#include "ui/widgets/WidgetOps.h"
+
+namespace game {
+
+void ChangePreview::Show(const std::vector<StatModifier>& modifiers, const std::string& npcRelation, int timeCost)
+{
+    ShowBuffTips(modifiers);
+    UpdateTimeClock(timeCost);
+    UpdateLifeStats(modifiers);
+    const ChangeRows& rows = ctx().rows;
+    rows.SpawnWorkRows(modifiers, Into(workContainer));
+    rows.SpawnMoneyRow(modifiers, Into(moneyContainer));
+    rows.SpawnOtherRows(modifiers, Into(otherContainer));
+    if (!npcRelation.empty()) rows.SpawnNpcRows(npcRelation, Into(npcContainer));
+}
+
+void ChangePreview::ClearRows()
+{
+    for (Container* c : {workContainer, moneyContainer, otherContainer, npcContainer, changeContainer}) {
+        ChangeRows::Clear(c);
+    }
+}
+
+void ChangePreview::Hide()
+{
+    if (timeClockDisplay) timeClockDisplay->Hide();
+    if (lifeStatDisplay) {
+        lifeStatDisplay->ClearDeltas();
+        ui::SetShown(ui::WidgetOf(*lifeStatDisplay), false);
+    }
+    ui::SetShown(tipsText, false);
+}
+
+void ChangePreview::HideTips() { ui::SetShown(tipsText, false); }
+
+void ChangePreview::ShowLifeStats()
+{
+    if (lifeStatDisplay) ui::SetShown(ui::WidgetOf(*lifeStatDisplay), true);
+}
+
+void ChangePreview::ShowBuffTips(const std::vector<StatModifier>& modifiers)
+{
+    if (!tipsText) return;
+    const StatManager* stats = ctx().statManager;
+    const auto tips = stats ? stats->GetBuffTipsForModifiers(modifiers) : std::nullopt;
+    if (!tips || tips->empty()) {
+        tipsText->SetActive(false);
+        return;
+    }
+    std::string text;
+    for (const std::string& line : *tips) {
+        if (!text.empty()) text += "\n";
+        text += line;
+    }
+    ui::ShowText(tipsText, text);
+}
+
+void ChangePreview::UpdateTimeClock(int deltaMinutes)
+{
+    if (!timeClockDisplay) return;
+    const TimeManager* time = ctx().timeManager;
+    const int hour = time ? time->CurrentHour() : 9;
+    const int minute = time ? time->CurrentMinute() : 0;
+    timeClockDisplay->Show(hour, minute, deltaMinutes);
+}
+
+void ChangePreview::UpdateLifeStats(const std::vector<StatModifier>& modifiers)
+{
+    if (!lifeStatDisplay) return;
+    const StatManager* stats = ctx().statManager;
+    lifeStatDisplay->ClearDeltas();
+    std::vector<std::string> touched;
+    for (const StatModifier& m : modifiers) {
+        if (!ChangeRows::InGroup(ChangeRows::LifeStats, m.statName)) continue;
+        touched.push_back(m.statName);
+        const ChangeRows::Prediction p = ChangeRows::Predict(stats, m);
+        lifeStatDisplay->UpdateStat(m.statName, p.oldVal, p.newVal, ChangeRows::GetStatMax(m.statName), m.delta,
+                                    p.effective);
+    }
+    for (const std::string& stat : ChangeRows::LifeStats) {
+        if (ChangeRows::InGroup(touched, stat)) continue;
+        const int current = stats ? stats->GetStatValue(stat) : 0;
+        lifeStatDisplay->UpdateStat(stat, current, current, ChangeRows::GetStatMax(stat), 0, 0);
+    }
+}
+
+}  // namespace game

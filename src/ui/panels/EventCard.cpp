@@ -1,0 +1,142 @@
+#include "ui/panels/EventCard.h"
+
+#include <fmt/format.h>
+
+#include "core/NPCManager.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "ui/ScreenContext.h"
+#include "ui/widgets/RelationText.h"
+#include "ui/widgets/ScrollingText.h"
+#include "ui/widgets/WidgetOps.h"
+
+namespace game {
+
+void EventCard::OnSceneStart() { ui::SetShown(eventPanel, false); }
+
+void EventCard::Show(const EventData& evt)
+{
+    ui::SetShown(eventPanel, true);
+    ui::SetText(eventTitleText, evt.eventTitle);
+    ui::SetPicture(eventImage, ctx().LoadEventImage(evt.eventImage));
+    ui::SetScrollingText(eventDescText, evt.eventDes.empty() ? evt.eventTitle : evt.eventDes);
+    ShowEventNpc(evt.relatedNpcId);
+    if (specialEventIcon) {
+        specialEventIcon->SetActive(evt.isSpecial);
+        if (evt.isSpecial && specialEventIcon->picture().empty()) {
+            ui::SetPicture(specialEventIcon, ctx().LoadPicture("EventIamge/", "Events_Special", "Events_Special"));
+        }
+    }
+    if (evt.triggerType == EventTriggerType::Fortune) {
+        ui::SetShown(btnYes, false);
+        ui::SetShown(btnNo, false);
+        ui::SetShown(btnRandom, true);
+    } else {
+        ShowChoiceButtons(evt);
+    }
+}
+
+void EventCard::SetShown(bool shown) { ui::SetShown(eventPanel, shown); }
+
+bool EventCard::IsAnswered() const { return btnYes && !btnYes->interactable() && btnNo && !btnNo->interactable(); }
+
+void EventCard::TakeAnswer()
+{
+    ui::SetShown(eventPanel, false);
+    ui::SetInteractable(btnYes, false);
+    ui::SetInteractable(btnNo, false);
+}
+
+void EventCard::RestoreChoiceButtons()
+{
+    ui::SetInteractable(btnYes, true);
+    ui::SetInteractable(btnNo, true);
+}
+
+void EventCard::HideChoices()
+{
+    ui::SetShown(btnYes, false);
+    ui::SetShown(btnNo, false);
+}
+
+void EventCard::HideFortuneRoll()
+{
+    ui::SetShown(eventPanel, false);
+    ui::SetShown(btnRandom, false);
+}
+
+void EventCard::AfterFortune()
+{
+    ui::SetShown(btnYes, true);
+    RestoreChoiceButtons();
+    ui::SetShown(btnRandom, false);
+}
+
+void EventCard::ShowChoiceButtons(const EventData& evt)
+{
+    const ChoiceOption& yes = evt.yesOption;
+    const ChoiceOption& no = evt.noOption;
+    ui::SetShown(btnRandom, false);
+    ui::SetShown(btnYes, !yes.resultText.empty());
+    ui::SetText(btnYesLabel, yes.resultText);
+    ui::SetText(btnYesTime, TimeCostLabel(yes));
+    SetMoneyText(btnYesMoney, yes);
+    ui::SetText(btnNoLabel, no.resultText.empty() ? "✖" : no.resultText);
+    ui::SetText(btnNoTime, TimeCostLabel(no));
+    SetMoneyText(btnNoMoney, no);
+    ui::SetInteractable(btnYes, true);
+    ui::SetInteractable(btnNo, !no.resultText.empty());
+    ui::SetShown(btnNo, !no.resultText.empty());
+    if (yes.resultText.empty() && no.resultText.empty()) {
+        engine::Log::Warning("GameUI: event {} has no choice with a text; its card cannot be answered",
+                             engine::text::EscapeForLog(evt.eventId));
+    }
+}
+
+std::string EventCard::TimeCostLabel(const ChoiceOption& opt)
+{
+    return opt.timeCostMinutes > 0 ? fmt::format("⏰{}min", opt.timeCostMinutes) : std::string();
+}
+
+int EventCard::GetMoneyDelta(const ChoiceOption* opt)
+{
+    if (!opt) return 0;
+    for (const StatModifier& m : opt->statModifiers) {
+        if (m.statName == "Money") return m.delta;
+    }
+    return 0;
+}
+
+void EventCard::SetMoneyText(Label* label, const ChoiceOption& opt)
+{
+    if (!label) return;
+    const int d = GetMoneyDelta(&opt);
+    if (d == 0) {
+        label->SetActive(false);
+        return;
+    }
+    const long long magnitude = d < 0 ? -static_cast<long long>(d) : d;
+    label->SetText(fmt::format("💰{}{} 元", d < 0 ? "-" : "+", magnitude));
+    label->SetActive(true);
+}
+
+void EventCard::ShowEventNpc(const std::string& npcId)
+{
+    const NPCManager* npcs = ctx().npcManager;
+    const bool on = !npcId.empty() && npcs && !npcs->IsFirstMeeting(npcId);
+    for (engine::widgets::Widget* w : std::initializer_list<engine::widgets::Widget*>{
+             eventNpcPic, eventNpcNameText, eventNpcPosText, eventNpcRelationText, eventNpcRelationSlider}) {
+        ui::SetShown(w, on);
+    }
+    if (!on) return;
+    const NpcDef* def = NPCManager::GetDef(npcId);
+    if (!def) return;
+    ui::SetPicture(eventNpcPic, ctx().LoadNpcImage(def->imageName));
+    ui::SetText(eventNpcNameText, def->name);
+    ui::SetText(eventNpcPosText, def->title);
+    const int affinity = npcs->GetAffinity(npcId);
+    ui::SetText(eventNpcRelationText, ui::FormatRelation(affinity));
+    if (eventNpcRelationSlider) eventNpcRelationSlider->SetValue(static_cast<float>(affinity));
+}
+
+}  // namespace game

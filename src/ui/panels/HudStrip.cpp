@@ -1,0 +1,121 @@
+#include "ui/panels/HudStrip.h"
+
+#include <fmt/format.h>
+
+#include "core/GameManager.h"
+#include "core/StatManager.h"
+#include "core/TimeManager.h"
+#include "data/Sites.h"
+#include "engine/Text.h"
+#include "ui/ScreenContext.h"
+#include "ui/widgets/ScreenColors.h"
+#include "ui/widgets/WidgetOps.h"
+
+namespace game {
+namespace {
+
+bool UsesMoneyFormat(std::string_view displayName)
+{
+    return displayName == "金钱" || displayName == "月薪" || displayName == "日薪";
+}
+
+}  // namespace
+
+void HudStrip::BindMore(engine::widgets::WidgetBinder& binder)
+{
+    std::vector<engine::widgets::Widget*> bars;
+    binder.BindList("statBars", bars);
+    statBars.clear();
+    for (engine::widgets::Widget* bar : bars) statBars.push_back(StatBarUI::FromWidget(*bar));
+}
+
+void HudStrip::Wire()
+{
+    if (StatManager* stats = ctx().statManager) {
+        Keep(stats->OnStatChanged.Connect([this](const std::string&, int) { UpdateStatBars(); }));
+    }
+}
+
+void HudStrip::UpdateAll()
+{
+    // Every run refreshes the strip as it starts or continues; until then the menus stand
+    // alone, with nothing of a game behind their scrims.
+    ui::SetShown(hudPanel, true);
+    UpdateTimeDisplay();
+    UpdateStatBars();
+    UpdateSalaryDisplay();
+    UpdateSiteDisplay();
+    UpdateBuffStatus();
+}
+
+void HudStrip::UpdateTimeDisplay()
+{
+    const TimeManager* time = ctx().timeManager;
+    if (!time) return;
+    ui::SetText(dateText, time->GetDateString());
+    ui::SetText(weekText, time->GetWeekday());
+    ui::SetText(timeText, time->GetTimeStr());
+    ui::SetText(weatherText, time->GetWeatherStr());
+}
+
+void HudStrip::UpdateStatBars()
+{
+    const StatManager* stats = ctx().statManager;
+    if (!stats || statBars.empty()) return;
+    std::size_t index = 0;
+    for (const auto& [name, value] : stats->GetDisplayStats()) {
+        if (index >= statBars.size()) break;
+        const std::string text = UsesMoneyFormat(name) ? engine::text::FormatMoney(value) : std::to_string(value);
+        statBars[index].SetValue(name, value, text);
+        ++index;
+    }
+}
+
+void HudStrip::UpdateSalaryDisplay()
+{
+    if (salaryText && ctx().gameManager) salaryText->SetText(std::to_string(ctx().gameManager->MonthlySalary()));
+}
+
+std::string HudStrip::GetSiteImageName(std::string_view site)
+{
+    if (site == sites::COMPANY) return "Site_office";
+    if (site == sites::ROAD) return "Site_road";
+    if (site == sites::RESTAURANT) return "Site_restaurant";
+    // Conditions call the shopping centre "在商场", older picture names "在商城": both are the mall.
+    if (site == "在商城" || site == sites::MALL) return "Site_mall";
+    if (site == sites::PARK) return "Site_park";
+    return "Site_home";
+}
+
+void HudStrip::UpdateSiteDisplay()
+{
+    if (!ctx().gameManager) return;
+    const std::string& site = ctx().gameManager->CurrentSite();
+    ui::SetText(siteText, site);
+    if (!siteImage) return;
+    if (auto picture = ctx().LoadPicture("SiteImage/", GetSiteImageName(site), "Site_home")) siteImage->SetPicture(*picture);
+}
+
+void HudStrip::UpdateBuffStatus()
+{
+    const StatManager* stats = ctx().statManager;
+    if (!buffStatusText || !stats) return;
+    const auto& buffs = stats->GetActiveBuffs();
+    if (buffs.empty()) {
+        buffStatusText->SetText("");
+        buffStatusText->SetActive(false);
+        return;
+    }
+    std::string line;
+    for (const ActiveBuff& buff : buffs) {
+        if (!line.empty()) line += "  ";
+        line += fmt::format("<color={}>{}</color> {}×{}% ({}回合)", BUFF_COLOR_HEX, buff.name,
+                            buff.target == BuffTarget::Decrease ? "负面" : "增益",
+                            engine::text::RoundHalfEven(static_cast<double>(buff.multiplier) * 100.0),
+                            buff.remainingTurns);
+    }
+    buffStatusText->SetActive(true);
+    buffStatusText->SetText(line);
+}
+
+}  // namespace game

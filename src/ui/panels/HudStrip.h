@@ -1,0 +1,36 @@
+#pragma once
+// The heads-up strip: date, time, weather, site, stat bars, salary and buffs, with the save
+// and resign buttons.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/ScreenPanel.h"
+#include "ui/widgets/StatBarUI.h"
+
+namespace game {
+
+class HudStrip : public ScreenPanel {
+public:
+    // The strip itself: the scene starts it hidden, as it belongs to a running game.
+#define HUD_STRIP_WIDGETS(W)                                                                                  \
+    W(Panel, hudPanel) W(Label, dateText) W(Label, weekText) W(Label, timeText) W(Label, weatherText)        \
+    W(Label, siteText) W(Image, siteImage) W(Label, salaryText) W(Label, buffStatusText) W(Button, btnResign) \
+    W(Button, btnSave)
+    RD_PANEL_WIDGETS(HUD_STRIP_WIDGETS)
+    std::vector<StatBarUI> statBars;
+
+    void BindMore(engine::widgets::WidgetBinder& binder);
+    void Wire();
+
+    void UpdateAll();
+    void UpdateTimeDisplay();
+    void UpdateStatBars();
+    void UpdateSalaryDisplay();
+    void UpdateSiteDisplay();
+    void UpdateBuffStatus();
+    static std::string GetSiteImageName(std::string_view site);
+};
+
+}  // namespace game

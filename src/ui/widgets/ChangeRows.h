@@ -1,0 +1,64 @@
+#pragma once
+// The rows that show changes of stats, shared by the choice preview, the special result, the
+// day summary and the settlement: the row templates, the stat pictures, and one row per change
+// with its old and predicted new value.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/EventData.h"
+#include "engine/ResourceLookup.h"
+#include "ui/ScreenPanel.h"
+#include "ui/widgets/AttriIcons.h"
+
+namespace game {
+
+class NPCManager;
+class StatChangeRow;
+class StatManager;
+
+class ChangeRows {
+public:
+    using Container = engine::widgets::Container;
+    using Template = engine::widgets::WidgetTemplate;
+
+    // Stat groups of the rows; every other key is a hidden stat.
+    static const std::vector<std::string> LifeStats;
+    static const std::vector<std::string> WorkStats;
+    static const std::vector<std::string> MoneyStats;
+    static bool InGroup(const std::vector<std::string>& group, std::string_view stat);
+    static int GetStatMax(std::string_view statName);
+
+    // A change as the rows show it: the value now, the delta after buffs, the value after.
+    struct Prediction {
+        int oldVal = 0;
+        int effective = 0;
+        int newVal = 0;
+    };
+    static Prediction Predict(const StatManager* stats, const StatModifier& m);
+
+#define CHANGE_ROWS_WIDGETS(W)                                                                       \
+    W(const Template, workStatTemplate) W(const Template, workRatingTemplate) W(const Template, moneyTemplate) \
+    W(const Template, hiddenTemplate) W(const Template, npcTemplate) W(const Template, statChangeTemplate)     \
+    W(AttriIcons, attriIcons)
+    RD_PANEL_WIDGETS(CHANGE_ROWS_WIDGETS)
+
+    // Read for the predictions; either may be missing.
+    const StatManager* stats = nullptr;
+    const NPCManager* npcs = nullptr;
+    const engine::ResourceLookup* resources = nullptr;
+
+    // A row under `container` from `rowTemplate`, else the general template. Null when a piece
+    // is missing or the row has no setup.
+    StatChangeRow* Spawn(Container* container, const Template* rowTemplate) const;
+    bool HasAnyTemplate() const;
+    static void Clear(Container* container);
+
+    void SpawnWorkRows(const std::vector<StatModifier>& modifiers, Container* into) const;
+    void SpawnMoneyRow(const std::vector<StatModifier>& modifiers, Container* into) const;
+    void SpawnOtherRows(const std::vector<StatModifier>& modifiers, Container* into) const;
+    void SpawnNpcRows(const std::string& npcRelation, Container* into) const;
+};
+
+}  // namespace game
