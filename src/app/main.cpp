@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/ComponentCatalog.h"
 #include "app/ContentFolder.h"
 #include "app/GameHost.h"
 #ifdef __EMSCRIPTEN__
@@ -29,7 +30,11 @@ int main(int argc, char** argv)
         const std::string command = argv[1];
         const std::vector<std::string> rest(argv + 2, argv + argc);
         if (command == "lint") return tools::RunLint(rest, app::DefaultContentFolder(executableFolder));
-        if (command == "fit") return tools::RunFit(rest, app::DefaultContentFolder(executableFolder));
+        if (command == "fit") {
+            return tools::RunFit(rest, app::DefaultContentFolder(executableFolder), [](engine::ComponentRegistry& r) {
+                app::RegisterComponents(r, app::Options{}.scene);
+            });
+        }
         if (command == "simulate") return tools::RunSimulate(rest, app::DefaultContentFolder(executableFolder));
     }
 #endif

@@ -99,8 +99,6 @@ private:
 
     // Pay day and the daily performance evaluation (GameManagerPayDay.cpp).
     void ProcessSalaryDay();
-    EventPtr CreateSalaryEvent(const std::string& grade, const std::string& detail, int perf, int pay, int bonus,
-                               int total) const;
     void EvaluateDayPerformance();
 
     GameState _currentState = GameState::InMenu;

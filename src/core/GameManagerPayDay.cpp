@@ -8,9 +8,9 @@
 
 #include "core/GameManager.h"
 #include "core/GameScreen.h"
+#include "core/PayDayCard.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
-#include "data/ScheduleNames.h"
 #include "engine/IntConversions.h"
 #include "engine/Log.h"
 #include "event/EventManager.h"
@@ -19,22 +19,8 @@ namespace game {
 
 namespace {
 
-const std::string GRADE_POOR = "绩效差";
-const std::string GRADE_QUALIFIED = "合格";
-const std::string GRADE_EXCELLENT = "优秀";
-const std::string DETAIL_POOR = "绩效评定不合格，记警告一次";
-const std::string DETAIL_QUALIFIED = "绩效合格";
-const std::string DETAIL_EXCELLENT = "绩效优秀！";
-
-const std::string SALARY_EVENT_ID = "salary_result";
-const std::string SALARY_EVENT_TITLE = "发薪日 💰";
-const std::string SALARY_EVENT_IMAGE = "Event_default";
-const std::string SALARY_CHOICE_TEXT = "确认";
-constexpr int SALARY_CHOICE_MINUTES = 5;
-
 constexpr int QUALIFIED_PERFORMANCE = 100;
 constexpr int EXCELLENT_PERFORMANCE = 200;
-constexpr int WARNINGS_TO_FIRE = 3;
 constexpr int EXCELLENT_TO_PROMOTE = 12;
 
 struct RaiseLevel {
@@ -54,17 +40,16 @@ struct DayPerformance {
 constexpr DayPerformance DAY_PERFORMANCE[] = {
     {100, 10}, {81, 3}, {61, 1}, {41, -2}, {std::numeric_limits<int>::min(), -10}};
 
-// Applies the raise that the counter reaches, if the salary is below its level, and returns
-// the line for the detail text (empty when there is no raise).
-std::string RaiseLine(int count, std::span<const RaiseLevel> levels, const std::string& gradeName,
-                             int& monthlySalary, StatManager& stats)
+// Applies the raise that the counter reaches, if the salary is below its level; true when it
+// raised.
+bool Raise(int count, std::span<const RaiseLevel> levels, int& monthlySalary, StatManager& stats)
 {
     const auto level =
         std::find_if(levels.begin(), levels.end(), [count](const RaiseLevel& l) { return l.count == count; });
-    if (level == levels.end() || monthlySalary >= level->salary) return {};
+    if (level == levels.end() || monthlySalary >= level->salary) return false;
     monthlySalary = level->salary;
     stats.ForceSet(stat::SALARY, level->salary);
-    return fmt::format("\n累计{}次{}，涨薪至{}元！", count, gradeName, level->salary);
+    return true;
 }
 
 }  // namespace
@@ -79,11 +64,9 @@ void GameManager::ProcessSalaryDay()
     }
 
     // This month pays the salary from before the review; a raise counts from the next one.
-    const int salaryBefore = _monthlySalary;
-    int pay = salaryBefore;
-    int bonus = 0;
-    std::string grade;
-    std::string detail;
+    PayReview review;
+    review.performance = perf;
+    review.pay = _monthlySalary;
     if (perf < QUALIFIED_PERFORMANCE) {
         ++_warnings;
         if (_warnings >= WARNINGS_TO_FIRE) {
@@ -91,22 +74,19 @@ void GameManager::ProcessSalaryDay()
             TriggerGameOver("Fired");
             return;
         }
-        pay = salaryBefore / 2;
-        grade = GRADE_POOR;
-        detail = DETAIL_POOR;
+        review.grade = PayReview::Grade::Poor;
+        review.pay = _monthlySalary / 2;
     } else if (perf < EXCELLENT_PERFORMANCE) {
         if (_warnings > 0) --_warnings;
         ++_qualifyCount;
-        grade = GRADE_QUALIFIED;
-        detail = DETAIL_QUALIFIED +
-                 RaiseLine(_qualifyCount, QUALIFIED_RAISES, GRADE_QUALIFIED, _monthlySalary, *statManager);
+        review.grade = PayReview::Grade::Qualified;
+        if (Raise(_qualifyCount, QUALIFIED_RAISES, _monthlySalary, *statManager)) review.raiseCount = _qualifyCount;
     } else {
         _warnings = std::max(0, _warnings - 2);
         ++_excellentCount;
-        bonus = pay / 4;
-        grade = GRADE_EXCELLENT;
-        detail = DETAIL_EXCELLENT +
-                 RaiseLine(_excellentCount, EXCELLENT_RAISES, GRADE_EXCELLENT, _monthlySalary, *statManager);
+        review.grade = PayReview::Grade::Excellent;
+        review.bonus = review.pay / 4;
+        if (Raise(_excellentCount, EXCELLENT_RAISES, _monthlySalary, *statManager)) review.raiseCount = _excellentCount;
         if (_excellentCount >= EXCELLENT_TO_PROMOTE) {
             engine::Log::Info("[Salary] 12 Excellent → Promotion!");
             TriggerGameOver("Promotion");
@@ -115,43 +95,15 @@ void GameManager::ProcessSalaryDay()
     }
 
     // 64 bits: a monthly salary forced near the int limit must not overflow with its bonus.
-    const int total = engine::ClampToInt(std::int64_t{pay} + bonus);
-    statManager->Modify("Money", total);
+    review.total = engine::ClampToInt(std::int64_t{review.pay} + review.bonus);
+    review.monthlySalary = _monthlySalary;
+    review.warnings = _warnings;
+    statManager->Modify("Money", review.total);
     statManager->ResetPerformance();
     _lastSalaryMonth = timeManager->GetCurrentMonth();
-    eventManager->ForceNextEvent(CreateSalaryEvent(grade, detail, perf, pay, bonus, total));
+    eventManager->ForceNextEvent(MakePayDayCard(review, timeManager->CurrentHour(), timeManager->CurrentMinute()));
     if (gameUI) gameUI->UpdateAll();
     DoSave();
-}
-
-EventPtr GameManager::CreateSalaryEvent(const std::string& grade, const std::string& detail, int perf, int pay,
-                                        int bonus, int total) const
-{
-    auto evt = std::make_shared<EventData>();
-    evt->eventId = SALARY_EVENT_ID;
-    evt->eventTitle = SALARY_EVENT_TITLE;
-    evt->eventImage = SALARY_EVENT_IMAGE;
-    evt->triggerType = EventTriggerType::Timed;
-    evt->triggerHour = timeManager->CurrentHour();
-    evt->triggerMinute = timeManager->CurrentMinute();
-    evt->triggerTime = fmt::format("{}:{:02}", evt->triggerHour, evt->triggerMinute);
-    evt->weight = 10.0f;
-
-    std::string text = fmt::format("本月绩效：{}\n评定：{}\n{}\n", perf, grade, detail);
-    text += fmt::format("\n月薪：{}元", _monthlySalary);
-    text += fmt::format("\n发放：{}元", pay);
-    if (bonus > 0) text += fmt::format("\n奖励：+{}元", bonus);
-    text += fmt::format("\n合计入账：{}元", total);
-    text += fmt::format("\n警告累计：{}/3", _warnings);
-    evt->eventDes = std::move(text);
-
-    ChoiceOption confirm;
-    confirm.resultText = SALARY_CHOICE_TEXT;
-    confirm.timeCostMinutes = SALARY_CHOICE_MINUTES;
-    confirm.nextEventId = schedule::PAY_DAY_NEXT_EVENT;
-    evt->yesOption = confirm;
-    evt->noOption = confirm;
-    return evt;
 }
 
 void GameManager::EvaluateDayPerformance()

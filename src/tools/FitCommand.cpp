@@ -1,6 +1,7 @@
 #include "tools/FitCommand.h"
 
 #include <cstdio>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -19,10 +20,13 @@ constexpr const char* SCENE = "scenes/main.json";
 constexpr const char* USAGE =
     "usage: rookie-designer fit [--content DIR] [--format text|json]\n"
     "Lays out every title, text, choice label, result, fail text and ending of the tables in the\n"
-    "label of scenes/main.json that shows it, with the game's fonts at 720x1280, and prints\n"
-    "texts that do not fit, that shrink below the body size, that have characters the fonts\n"
-    "lack, or whose lines start with closing punctuation, as file:line:column: error|warning:\n"
-    "message naming the label. Exits 1 when there is any error.\n"
+    "label of scenes/main.json that shows it, with the game's fonts at 720x1280; then plays the\n"
+    "screens into each state a run reaches (menus, prompts, pay day, settlement, day summary,\n"
+    "game over with the longest ending) and lays out every text they show at 720x1280,\n"
+    "1080x2400 and 1170x2532. Prints texts that do not fit, that are cut by a box or the\n"
+    "screen's edge, that shrink below the body size, that have characters the fonts lack, or\n"
+    "whose lines start with closing punctuation, as file:line:column: error|warning: message\n"
+    "naming the label. Exits 1 when there is any error.\n"
     "  --content DIR        the content folder (default: the game's own)\n"
     "  --format text|json   how to print the findings (default: text)\n";
 
@@ -34,7 +38,8 @@ int CannotCheck(const std::string& why)
 
 }  // namespace
 
-int RunFit(const std::vector<std::string>& args, const std::filesystem::path& defaultContent)
+int RunFit(const std::vector<std::string>& args, const std::filesystem::path& defaultContent,
+           const ComponentCatalog& catalog)
 {
     const CheckCommandLine line = ParseCheckCommandLine("fit", USAGE, args, defaultContent);
     if (line.exitCode) return *line.exitCode;
@@ -46,7 +51,8 @@ int RunFit(const std::vector<std::string>& args, const std::filesystem::path& de
     if (!fonts.has(render::Face::Text)) return CannotCheck("no text face found: the game's font is not installed");
     WidgetTextFit fit(line.content, SCENE, fonts);
     if (!fit.problem().empty()) return CannotCheck(fmt::format("{}: {}", SCENE, fit.problem()));
-    const std::vector<LintFinding> findings = CheckTextFit(line.content, fit);
+    std::vector<LintFinding> findings = CheckTextFit(line.content, fit);
+    for (LintFinding& f : SweepScreens(line.content, catalog, fonts)) findings.push_back(std::move(f));
     PrintFindings(findings, line.format);
     return AnyError(findings) ? 1 : 0;
 }

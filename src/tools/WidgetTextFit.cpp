@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -13,9 +12,7 @@
 #include "engine/widgets/LoadReport.h"
 #include "engine/widgets/SceneFile.h"
 #include "engine/widgets/WidgetTemplate.h"
-#include "render/LineBreaker.h"
-#include "render/TextLayout.h"
-#include "render/Utf8.h"
+#include "tools/LabelFit.h"
 #include "ui/widgets/ScrollingText.h"
 
 namespace tools {
@@ -26,11 +23,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> ROW_PAREN
     {"achievementItemTemplate", "achievementsGrid"},
     {"statChangeTemplate", "changeContainer"},
 }};
-
-// Whole pixels, as the renderer snaps a rectangle's edges.
-int Span(float from, float length) { return static_cast<int>(std::round(from + length) - std::round(from)); }
-
-std::string Quoted(char32_t cp) { return fmt::format("\"{}\" (U+{:04X})", render::EncodeUtf8(cp), static_cast<unsigned>(cp)); }
 
 }  // namespace
 
@@ -73,36 +65,7 @@ std::vector<FitProblem> WidgetTextFit::Check(const std::string& widget, const st
     if (!label) return {{Severity::Error, fmt::format("the scene has no label {} to show this text in", widget)}};
     game::ui::SetScrollingText(label, text);
     _tree->UpdateLayout();
-    const engine::widgets::Rect& r = label->rect();
-    const int boxW = Span(r.x, r.w);
-    const int boxH = Span(r.y, r.h);
-    const render::TextStyle style = render::TextStyle::Of(*label, boxW, boxH, 1.0f);
-    const render::TextBlock block = render::TextLayout::Lay(_glyphs, text, style);
-    const std::string where = fmt::format("{} ({}×{} px, {} px{})", widget, boxW, boxH, style.pixelSize, style.bold ? " bold" : "");
-
-    std::vector<FitProblem> problems;
-    if (block.height > boxH || block.width > boxW) {
-        problems.push_back({Severity::Error, fmt::format("does not fit {}: {} line{} at {} px take {}×{} px", where, block.lines,
-                                                         block.lines == 1 ? "" : "s", block.pixelSize, block.width, block.height)});
-    }
-    if (block.pixelSize < style.pixelSize && block.pixelSize < BODY_MIN_SIZE) {
-        problems.push_back({Severity::Error, fmt::format("is shrunk to {} px in {}, below the body size of {} px", block.pixelSize,
-                                                         where, BODY_MIN_SIZE)});
-    }
-    std::u32string boxes;
-    for (const char32_t cp : block.missing) {
-        if (boxes.find(cp) != std::u32string::npos) continue;
-        boxes.push_back(cp);
-        problems.push_back({Severity::Error, fmt::format("{} has no glyph in the shipped fonts; {} shows a box", Quoted(cp), widget)});
-    }
-    // The first line starts where the writer started it ("……" may open a text).
-    for (std::size_t i = 1; i < block.lineStarts.size(); ++i) {
-        const char32_t cp = block.lineStarts[i];
-        if (!render::LineBreaker::NoLineStart(cp)) continue;
-        problems.push_back({Severity::Warning, fmt::format("a line starts with the closing punctuation {} in {}", Quoted(cp), where)});
-        break;
-    }
-    return problems;
+    return CheckLabelFit(*label, _glyphs).problems;
 }
 
 }  // namespace tools

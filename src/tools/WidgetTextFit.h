@@ -15,7 +15,7 @@
 #include "engine/Scene.h"
 #include "render/FontLibrary.h"
 #include "render/GlyphCache.h"
-#include "tools/LintFinding.h"
+#include "tools/LabelFit.h"
 
 namespace engine::widgets {
 class Label;
@@ -25,16 +25,8 @@ class WidgetTree;
 
 namespace tools {
 
-struct FitProblem {
-    Severity severity;
-    std::string message;
-};
-
 class WidgetTextFit {
 public:
-    // Body text never goes below this size, in pixels at the reference size.
-    static constexpr int BODY_MIN_SIZE = 26;
-
     // `scene` is the scene file's path inside `content`.
     WidgetTextFit(const std::filesystem::path& content, const std::string& scene, render::FontLibrary& fonts);
 

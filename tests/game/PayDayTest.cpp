@@ -75,17 +75,17 @@ TEST_P(PayDay, ReviewsTheMonth)
     EXPECT_EQ(world.game->LastSalaryMonth(), 9);
     ASSERT_EQ(world.Shown(), "salary_result");
     const std::string& text = world.screen->shownEvent->eventDes;
-    EXPECT_THAT(text, HasSubstr(fmt::format("\n月薪：{}元", c.monthlySalary)));
-    EXPECT_THAT(text, HasSubstr(fmt::format("\n发放：{}元", c.pay)));
-    EXPECT_THAT(text, HasSubstr(fmt::format("\n合计入账：{}元", c.pay + c.bonus)));
-    EXPECT_THAT(text, EndsWith(fmt::format("\n警告累计：{}/3", c.warnings)));
+    EXPECT_THAT(text, HasSubstr(fmt::format("\n月薪\u3000\u3000\u3000{}元\n", c.monthlySalary)));
+    EXPECT_THAT(text, HasSubstr(fmt::format("\n本月发放\u3000{}元\n", c.pay)));
+    EXPECT_THAT(text, HasSubstr(fmt::format("\n合计入账\u3000{}元\n", c.pay + c.bonus)));
+    EXPECT_THAT(text, EndsWith(fmt::format("\n警告\u3000\u3000\u3000{} / 3", c.warnings)));
     if (c.bonus > 0) {
-        EXPECT_THAT(text, HasSubstr(fmt::format("\n奖励：+{}元", c.bonus)));
+        EXPECT_THAT(text, HasSubstr(fmt::format("\n绩效奖金\u3000+{}元\n", c.bonus)));
     } else {
-        EXPECT_THAT(text, Not(HasSubstr("奖励")));
+        EXPECT_THAT(text, Not(HasSubstr("奖金")));
     }
     if (c.raiseLine.empty()) {
-        EXPECT_THAT(text, Not(HasSubstr("涨薪")));
+        EXPECT_THAT(text, Not(HasSubstr("老板终于松口")));
     } else {
         EXPECT_THAT(text, HasSubstr(c.raiseLine));
     }
@@ -107,28 +107,28 @@ ReviewCase Ends(std::string name, Review before, std::string endingId)
 
 INSTANTIATE_TEST_SUITE_P(
     GameManager, PayDay,
-    ::testing::Values(
-        Paid("Poor99", {.performance = 99}, 4000, 0, 1),
-        Paid("PoorWithOneWarning", {.performance = 0, .warnings = 1}, 4000, 0, 2),
-        Ends("PoorThirdWarningFires", {.performance = 50, .warnings = 2}, "Fired_Month2"),
-        Ends("NegativeFiresWhateverTheWarnings", {.performance = -1}, "Fired_Month2"),
-        Paid("Qualified100", {.performance = 100, .warnings = 1}, 8000, 0, 0),
-        Paid("Qualified199", {.performance = 199}, 8000, 0, 0),
-        Paid("Excellent200", {.performance = 200, .warnings = 1}, 8000, 2000, 0),
-        Paid("ExcellentWithTwoWarnings", {.performance = 450, .warnings = 2}, 8000, 2000, 0),
-        Paid("ThirdExcellentRaises", {.performance = 200, .excellentCount = 2}, 8000, 2000, 0, 10000,
-             "\n累计3次优秀，涨薪至10000元！"),
-        Paid("SixthExcellentRaises", {.performance = 200, .excellentCount = 5, .monthlySalary = 10000}, 10000, 2500, 0,
-             15000, "\n累计6次优秀，涨薪至15000元！"),
-        Paid("NinthExcellentAtTheTop", {.performance = 200, .excellentCount = 8, .monthlySalary = 20000}, 20000, 5000,
-             0, 20000),
-        Ends("TwelfthExcellentPromotes", {.performance = 200, .excellentCount = 11}, "Promotion"),
-        Paid("TwelfthQualifiedRaises", {.performance = 150, .qualifyCount = 11}, 8000, 0, 0, 10000,
-             "\n累计12次合格，涨薪至10000元！"),
-        Paid("TwelfthQualifiedAlreadyThere", {.performance = 150, .qualifyCount = 11, .monthlySalary = 10000}, 10000,
-             0, 0, 10000),
-        Paid("TwentyFourthQualifiedRaises", {.performance = 150, .qualifyCount = 23, .monthlySalary = 10000}, 10000, 0,
-             0, 15000, "\n累计24次合格，涨薪至15000元！")),
+    ::testing::Values(Paid("Poor99", {.performance = 99}, 4000, 0, 1),
+                      Paid("PoorWithOneWarning", {.performance = 0, .warnings = 1}, 4000, 0, 2),
+                      Ends("PoorThirdWarningFires", {.performance = 50, .warnings = 2}, "Fired_Month2"),
+                      Ends("NegativeFiresWhateverTheWarnings", {.performance = -1}, "Fired_Month2"),
+                      Paid("Qualified100", {.performance = 100, .warnings = 1}, 8000, 0, 0),
+                      Paid("Qualified199", {.performance = 199}, 8000, 0, 0),
+                      Paid("Excellent200", {.performance = 200, .warnings = 1}, 8000, 2000, 0),
+                      Paid("ExcellentWithTwoWarnings", {.performance = 450, .warnings = 2}, 8000, 2000, 0),
+                      Paid("ThirdExcellentRaises", {.performance = 200, .excellentCount = 2}, 8000, 2000, 0, 10000,
+                           "\n第3次拿到「优秀」，老板终于松口：下个月起，月薪10000元。"),
+                      Paid("SixthExcellentRaises", {.performance = 200, .excellentCount = 5, .monthlySalary = 10000},
+                           10000, 2500, 0, 15000, "\n第6次拿到「优秀」，老板终于松口：下个月起，月薪15000元。"),
+                      Paid("NinthExcellentAtTheTop", {.performance = 200, .excellentCount = 8, .monthlySalary = 20000},
+                           20000, 5000, 0, 20000),
+                      Ends("TwelfthExcellentPromotes", {.performance = 200, .excellentCount = 11}, "Promotion"),
+                      Paid("TwelfthQualifiedRaises", {.performance = 150, .qualifyCount = 11}, 8000, 0, 0, 10000,
+                           "\n第12次拿到「合格」，老板终于松口：下个月起，月薪10000元。"),
+                      Paid("TwelfthQualifiedAlreadyThere",
+                           {.performance = 150, .qualifyCount = 11, .monthlySalary = 10000}, 10000, 0, 0, 10000),
+                      Paid("TwentyFourthQualifiedRaises",
+                           {.performance = 150, .qualifyCount = 23, .monthlySalary = 10000}, 10000, 0, 0, 15000,
+                           "\n第24次拿到「合格」，老板终于松口：下个月起，月薪15000元。")),
     CaseName{});
 
 TEST(PayDay, SalaryEventStandsInForTheMorningEvent)
@@ -148,10 +148,12 @@ TEST(PayDay, SalaryEventStandsInForTheMorningEvent)
     EXPECT_EQ(evt.triggerMinute, 0);
     EXPECT_EQ(evt.weight, 10.0f);
     EXPECT_EQ(evt.eventDes,
-              "本月绩效：200\n评定：优秀\n绩效优秀！\n累计3次优秀，涨薪至10000元！\n"
-              "\n月薪：10000元\n发放：8000元\n奖励：+2000元\n合计入账：10000元\n警告累计：0/3");
+              "主策路过你的工位，破天荒地点了点头。本月绩效优秀，奖金另算。\n"
+              "第3次拿到「优秀」，老板终于松口：下个月起，月薪10000元。\n\n"
+              "本月绩效\u3000200\n评定\u3000\u3000\u3000优秀\n月薪\u3000\u3000\u300010000元\n本月发放\u30008000元\n"
+              "绩效奖金\u3000+2000元\n合计入账\u300010000元\n警告\u3000\u3000\u30000 / 3");
     for (const game::ChoiceOption* option : {&evt.yesOption, &evt.noOption}) {
-        EXPECT_EQ(option->resultText, "确认");
+        EXPECT_EQ(option->resultText, "收下工资条");
         EXPECT_EQ(option->timeCostMinutes, 5);
         EXPECT_TRUE(option->statModifiers.empty());
         EXPECT_EQ(option->nextEventId, "alarm_800");
@@ -169,7 +171,7 @@ TEST(PayDay, ForcedHugeSalaryPaysWithoutOverflow)
     world.game->StartNextDay();
     EXPECT_EQ(world.stats->Money(), game::StatManager::MAX_MONEY);
     ASSERT_EQ(world.Shown(), "salary_result");
-    EXPECT_THAT(world.screen->shownEvent->eventDes, HasSubstr("\n合计入账：2147483647元"));
+    EXPECT_THAT(world.screen->shownEvent->eventDes, HasSubstr("\n合计入账\u30002147483647元"));
 }
 
 TEST(PayDay, RaiseCountsFromTheNextReview)

@@ -16,9 +16,15 @@ namespace {
 
 using Command = std::function<int(const std::vector<std::string>&, const std::filesystem::path&)>;
 
+// The scene never loads in these cases, so it needs no components.
+void NoComponents(engine::ComponentRegistry&) {}
+
 TEST(ToolCommandLine, BadOptionsExitTwo)
 {
-    const Command lint = tools::RunLint, fit = tools::RunFit, simulate = tools::RunSimulate;
+    const Command lint = tools::RunLint, simulate = tools::RunSimulate;
+    const Command fit = [](const auto& args, const auto& content) {
+        return tools::RunFit(args, content, NoComponents);
+    };
     struct Case {
         const char* tool;
         const Command& run;
@@ -53,7 +59,7 @@ TEST(ToolCommandLine, AnEmptyContentFolderIsAnError)
     TempFolder empty("rd-tools-empty");
     const std::vector<std::string> args = {"--content", empty.Path().string()};
     EXPECT_EQ(tools::RunLint(args, RD_CONTENT_DIR), 1);
-    EXPECT_EQ(tools::RunFit(args, RD_CONTENT_DIR), 1);
+    EXPECT_EQ(tools::RunFit(args, RD_CONTENT_DIR, NoComponents), 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The text-fit checker on a small scene of its own: texts that fit, overflow, shrink below
-// the body size, lack a glyph or start a line with closing punctuation; and each finding
-// placed at the table's row and column.
+// the body size, lack a glyph or start a line with closing punctuation; each finding placed
+// at the table's row and column; and texts cut by a clipping box or the screen's edge.
 
 #include <fstream>
 #include <string>
@@ -9,11 +9,19 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/ResourceLookup.h"
+#include "engine/Scene.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/SceneFile.h"
 #include "render/FontLibrary.h"
+#include "render/GlyphCache.h"
 #include "render/SdlLibraries.h"
 #include "support/TempFolder.h"
+#include "tools/LabelFit.h"
 #include "tools/TextFitCheck.h"
 #include "tools/WidgetTextFit.h"
+#include "ui/widgets/ScrollingText.h"
 
 namespace {
 
@@ -122,6 +130,62 @@ TEST_F(TextFit, FindingsArePlacedAtTheRowAndColumnOfTheText)
     // The card's text and the ending's title show in labels this scene has.
     EXPECT_FALSE(has("tables/events.csv", 3, "eventDes(9)", ""));
     EXPECT_FALSE(has("tables/endings.csv", 2, "title(4)", "the scene has no label gameOverTitle"));
+}
+
+}  // namespace
+
+namespace {
+
+// A clipping box, a scrolling list and a label near the bottom of the reference screen.
+constexpr const char* CLIPPING_SCENE = R"({ "widgets": [
+  { "type": "Container", "name": "clipBox", "pos": [0, 0], "size": [300, 60], "clip": true, "children": [
+    { "type": "Label", "name": "inBox", "fontSize": 28, "pos": [0, 0], "size": [300, 200] } ] },
+  { "type": "Container", "name": "scrollBox", "pos": [0, 100], "size": [400, 160], "layout": "vertical",
+    "clip": true, "scroll": true, "children": [
+    { "type": "Label", "name": "scrolled", "fontSize": 28, "lineSpacing": 1.4, "anchor": "stretch-top",
+      "size": [0, 100] } ] },
+  { "type": "Label", "name": "low", "fontSize": 28, "pos": [0, 1250], "size": [400, 100] }
+] })";
+
+TEST_F(TextFit, ATextCutByABoxOrTheScreensEdgeIsReported)
+{
+    std::ofstream(folder / "scenes/clipping.json", std::ios::binary) << CLIPPING_SCENE;
+    engine::ResourceLookup lookup(folder.Path());
+    engine::Scene scene;
+    scene.Load(engine::widgets::SceneFile::Builder({nullptr, &lookup}, "scenes/clipping.json"));
+    auto* canvas = scene.FindObjectOfType<engine::widgets::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    render::GlyphCache glyphs(fonts);
+
+    const struct Case {
+        const char* widget;
+        std::string text;
+        float screenHeight;
+        const char* expected;  // the start of the one problem's message; empty: none
+    } cases[] = {
+        {"inBox", "一行字", 1280, ""},
+        {"inBox", "第一行\n第二行\n第三行", 1280, "inBox is cut by the edge of clipBox"},
+        {"scrolled", "两行字\n第二行", 1280, ""},
+        {"scrolled", "一\n二\n三\n四\n五\n六", 1280, "scrolled is cut by the scrolling box scrollBox"},
+        {"low", "一行字", 1280, "low is cut by the edge of the screen"},
+        {"low", "一行字", 1600, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widget + (" " + c.text));
+        auto* label = canvas->tree().Find<engine::widgets::Label>(c.widget);
+        ASSERT_NE(label, nullptr);
+        game::ui::SetScrollingText(label, c.text);
+        canvas->tree().UpdateLayout();
+        const tools::LabelFit fit = tools::CheckLabelFit(*label, glyphs);
+        EXPECT_TRUE(fit.problems.empty()) << Describe(fit.problems);
+        const std::vector<FitProblem> cut = tools::CheckLabelClip(*label, fit.block, c.screenHeight);
+        if (std::string(c.expected).empty()) {
+            EXPECT_TRUE(cut.empty()) << Describe(cut);
+            continue;
+        }
+        ASSERT_EQ(cut.size(), 1u) << Describe(cut);
+        EXPECT_TRUE(cut[0].message.starts_with(c.expected)) << cut[0].message;
+    }
 }
 
 }  // namespace

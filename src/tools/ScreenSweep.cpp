@@ -1,0 +1,320 @@
+#include "tools/ScreenSweep.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "core/AchievementManager.h"
+#include "core/GameManager.h"
+#include "core/GameScreen.h"
+#include "core/NPCManager.h"
+#include "core/SaveManager.h"
+#include "core/StatManager.h"
+#include "core/TimeManager.h"
+#include "data/SaveData.h"
+#include "data/StatTable.h"
+#include "engine/Json.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/ResourceLookup.h"
+#include "engine/Scene.h"
+#include "engine/WallClock.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/LoadReport.h"
+#include "engine/widgets/SceneFile.h"
+#include "render/GlyphCache.h"
+#include "render/Utf8.h"
+#include "tools/LabelFit.h"
+#include "ui/EndingsTable.h"
+
+namespace tools {
+namespace {
+
+constexpr const char* SCENE = "scenes/main.json";
+constexpr float FRAME = 1.0f / 60.0f;
+// Long enough for every fade and row-by-row reveal to finish.
+constexpr int SETTLE_FRAMES = 90;
+// The reference phone and two tall ones.
+constexpr std::pair<int, int> PHONES[] = {{720, 1280}, {1080, 2400}, {1170, 2532}};
+// A run as long as a player ever plays one, on the clock's last minute.
+constexpr int LONG_RUN_DAYS = 9999;
+
+// The endings whose texts take the most room.
+struct Extremes {
+    std::string longestText;  // a career or other ending
+    std::string longestTitle;
+    std::string longestLoveText;
+};
+
+Extremes FindExtremes(const engine::ResourceLookup& content)
+{
+    const auto endings = game::ReadEndingsTable(content.ReadText("tables/endings.csv").value_or(""));
+    Extremes x;
+    std::size_t text = 0, title = 0, love = 0;
+    for (const auto& [id, info] : endings) {
+        const bool isLove = id.starts_with("Love_");
+        std::size_t& most = isLove ? love : text;
+        if (info.desc.size() > most) {
+            most = info.desc.size();
+            (isLove ? x.longestLoveText : x.longestText) = id;
+        }
+        if (info.title.size() > title) {
+            title = info.title.size();
+            x.longestTitle = id;
+        }
+    }
+    return x;
+}
+
+// One scene of the game with its managers, as a state's steps need them.
+class Stage {
+public:
+    explicit Stage(const std::filesystem::path& content)
+        : _random(7), _prefs(":memory:", &_clock), _lookup(content),
+          _scene(engine::Services{.random = &_random, .clock = &_clock, .prefs = &_prefs, .resources = &_lookup})
+    {
+    }
+
+    engine::PreferenceStore& prefs() { return _prefs; }
+
+    // Empty when the scene loaded and holds the game.
+    std::string Load(const engine::ComponentRegistry& registry)
+    {
+        _scene.Load(engine::widgets::SceneFile::Builder({&registry, &_lookup}, SCENE, _report));
+        auto* canvas = _scene.FindObjectOfType<engine::widgets::Canvas>();
+        if (_report->unreadable() || !canvas)
+            return _report->errors().empty() ? "cannot load the scene" : _report->errors().front();
+        tree = &canvas->tree();
+        game = _scene.FindObjectOfType<game::GameManager>();
+        stats = _scene.FindObjectOfType<game::StatManager>();
+        time = _scene.FindObjectOfType<game::TimeManager>();
+        npcs = _scene.FindObjectOfType<game::NPCManager>();
+        ach = _scene.FindObjectOfType<game::AchievementManager>();
+        screen = _scene.FindObjectOfType<game::GameScreen>();
+        if (!game || !stats || !time || !npcs || !ach || !screen) return "the scene lacks a manager or the game screen";
+        Frames(1);
+        return {};
+    }
+
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) _scene.Tick(FRAME);
+    }
+
+    // A tap on a shown button; a step that cannot be taken is a finding of its own.
+    void Tap(const std::string& name)
+    {
+        auto* button = tree->Find<engine::widgets::Button>(name);
+        if (!button || !button->activeInHierarchy() || !button->Click()) failed.push_back(name);
+        Frames(2);
+    }
+
+    // From the menu through the introduction to the first morning's card.
+    void NewGame()
+    {
+        Tap("btnStartGame");
+        Tap("btnSkipCG");
+        Frames(SETTLE_FRAMES);
+        Tap("btnCalendarClose");
+    }
+
+    engine::widgets::WidgetTree* tree = nullptr;
+    game::GameManager* game = nullptr;
+    game::StatManager* stats = nullptr;
+    game::TimeManager* time = nullptr;
+    game::NPCManager* npcs = nullptr;
+    game::AchievementManager* ach = nullptr;
+    game::GameScreen* screen = nullptr;
+    std::vector<std::string> failed;  // buttons a step could not tap
+
+private:
+    engine::SeededRandom _random;
+    engine::FixedWallClock _clock;
+    engine::PreferenceStore _prefs;
+    engine::ResourceLookup _lookup;
+    engine::Scene _scene;
+    std::shared_ptr<engine::widgets::LoadReport> _report = std::make_shared<engine::widgets::LoadReport>();
+};
+
+struct State {
+    std::string name;
+    bool saved = false;  // a game was saved before the launch
+    std::function<void(Stage&)> play;
+};
+
+void StoreSave(engine::PreferenceStore& prefs)
+{
+    game::SaveData save;
+    save.currentDay = LONG_RUN_DAYS;
+    save.currentHour = 23;
+    save.currentMinute = 59;
+    save.weather = "晴天";
+    save.money = 500;
+    save.health = save.spirit = save.power = 60;
+    save.daySalary = 100;
+    save.salary = 8000;
+    save.currentSite = "在公司";
+    save.currentEventId = "alarm_800";
+    prefs.SetString(game::SaveManager::SAVE_KEY, engine::json::Write(save));
+}
+
+// Every stat and every colleague moved, a day of many answers.
+void BusyDay(Stage& s)
+{
+    for (const game::StatDef& stat : game::STATS) s.stats->Modify(std::string(stat.key), 13);
+    for (const game::NpcDef& npc : game::NPCManager::Defs) s.npcs->ModifyAffinity(npc.npcId, 7);
+    for (int i = 0; i < 123; ++i) s.stats->RecordChoice(i % 2 == 0);
+}
+
+void GameOver(Stage& s, const std::string& ending, const std::string& love, const std::string& history)
+{
+    s.NewGame();
+    BusyDay(s);
+    s.time->SetTime(LONG_RUN_DAYS, 23, 59, "");
+    for (std::size_t i = 0; i < game::AchievementManager::MAX_RUN_HISTORY; ++i) {
+        s.ach->RecordFinishedRun(LONG_RUN_DAYS, history, love);
+    }
+    if (!love.empty()) s.game->SetLoveEndingId(love);
+    s.game->TriggerGameOver(ending);
+}
+
+std::vector<State> States(const Extremes& x)
+{
+    return {
+        {"menu", true, [](Stage&) {}},
+        {"continue question", true, [](Stage& s) { s.Tap("btnContinue"); }},
+        {"new game question", true, [](Stage& s) { s.Tap("btnStartGame"); }},
+        {"achievements", false, [](Stage& s) { s.Tap("btnAchievements"); }},
+        {"calendar", false,
+         [](Stage& s) {
+             s.Tap("btnStartGame");
+             s.Tap("btnSkipCG");
+         }},
+        {"card", false, [](Stage& s) { s.NewGame(); }},
+        {"pay day", false,
+         [](Stage& s) {
+             // The third excellent month: a bonus and a raise, the longest review there is.
+             s.NewGame();
+             s.game->SetExcellentCount(2);
+             s.stats->ForceSet(game::stat::PERFORMANCE, 200);
+             s.time->SetTime(30, 22, 0, "");
+             s.game->StartNextDay();
+             s.Frames(SETTLE_FRAMES);
+             s.Tap("btnCalendarClose");
+         }},
+        {"settlement", false,
+         [](Stage& s) {
+             s.NewGame();
+             BusyDay(s);
+             s.screen->ShowOffWorkSettlement();
+         }},
+        {"work summary", false,
+         [](Stage& s) {
+             s.NewGame();
+             BusyDay(s);
+             s.screen->StartWorkSummary(100);
+         }},
+        {"day summary", false,
+         [](Stage& s) {
+             s.NewGame();
+             BusyDay(s);
+             s.screen->ShowDaySummary(LONG_RUN_DAYS, *s.stats);
+         }},
+        {"sleep check", false,
+         [](Stage& s) {
+             s.NewGame();
+             s.screen->ShowSleepCheckPrompt([] {});
+         }},
+        {"low stat warning", false,
+         [](Stage& s) {
+             s.NewGame();
+             for (const auto vital : game::StatManager::VITALS) s.stats->ForceSet(vital, 1);
+             s.screen->ShowLowStatWarningBeforeEvent(
+                 *s.stats, [] {}, [] {});
+         }},
+        {"save corrupted", false, [](Stage& s) { s.screen->ShowSaveCorruptedNotice(); }},
+        {"resign question", false,
+         [](Stage& s) {
+             s.NewGame();
+             s.time->SetTime(LONG_RUN_DAYS, 12, 0, "");
+             s.Tap("btnResign");
+         }},
+        {"game over, longest ending", false,
+         [x](Stage& s) { GameOver(s, x.longestText, x.longestLoveText, x.longestTitle); }},
+        {"game over, single", false, [x](Stage& s) { GameOver(s, x.longestTitle, "", x.longestTitle); }},
+    };
+}
+
+// The start of a composed text, to tell which one a finding is about.
+std::string Excerpt(const std::string& text)
+{
+    constexpr std::size_t MAX_CHARACTERS = 24;
+    std::u32string start = render::DecodeUtf8(text).substr(0, MAX_CHARACTERS + 1);
+    std::replace(start.begin(), start.end(), U'\n', U'/');
+    std::string shown;
+    for (std::size_t i = 0; i < std::min(start.size(), MAX_CHARACTERS); ++i) shown += render::EncodeUtf8(start[i]);
+    return start.size() > MAX_CHARACTERS ? shown + "…" : shown;
+}
+
+std::vector<const engine::widgets::Label*> ShownLabels(const engine::widgets::Widget& w)
+{
+    std::vector<const engine::widgets::Label*> shown;
+    if (!w.activeSelf() || w.opacity() <= 0.0f) return shown;
+    const auto* label = dynamic_cast<const engine::widgets::Label*>(&w);
+    if (label && label->enabled() && !label->text().empty()) shown.push_back(label);
+    for (const auto& child : w.children()) {
+        const auto below = ShownLabels(*child);
+        shown.insert(shown.end(), below.begin(), below.end());
+    }
+    return shown;
+}
+
+}  // namespace
+
+std::vector<LintFinding> SweepScreens(const std::filesystem::path& content, const ComponentCatalog& catalog,
+                                      render::FontLibrary& fonts)
+{
+    engine::ComponentRegistry registry;
+    catalog(registry);
+    render::GlyphCache glyphs(fonts);
+    const Extremes extremes = FindExtremes(engine::ResourceLookup(content));
+    std::vector<LintFinding> findings;
+    for (const State& state : States(extremes)) {
+        Stage stage(content);
+        if (state.saved) StoreSave(stage.prefs());
+        if (const std::string why = stage.Load(registry); !why.empty()) {
+            findings.push_back({SCENE, 0, {}, Severity::Error, why});
+            return findings;
+        }
+        state.play(stage);
+        stage.Frames(SETTLE_FRAMES);
+        for (const std::string& button : stage.failed) {
+            findings.push_back(
+                {SCENE, 0, state.name, Severity::Error, fmt::format("the sweep could not tap {}", button)});
+        }
+        for (const auto& [w, h] : PHONES) {
+            const engine::widgets::Viewport phone(w, h);
+            stage.tree->FitTo(phone);
+            stage.Frames(2);
+            stage.tree->UpdateLayout();
+            const std::string place = fmt::format("{} at {}x{}", state.name, w, h);
+            for (const engine::widgets::Label* label : ShownLabels(stage.tree->root())) {
+                LabelFit fit = CheckLabelFit(*label, glyphs);
+                for (FitProblem& p : CheckLabelClip(*label, fit.block, phone.referenceHeight()))
+                    fit.problems.push_back(std::move(p));
+                for (FitProblem& p : fit.problems) {
+                    findings.push_back(
+                        {SCENE, 0, place, p.severity, fmt::format("{}: \"{}\"", p.message, Excerpt(label->text()))});
+                }
+            }
+        }
+    }
+    return findings;
+}
+
+}  // namespace tools
