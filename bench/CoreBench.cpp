@@ -14,7 +14,7 @@
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
 #include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"
@@ -50,7 +50,7 @@ public:
     TempFolder folder;
     engine::SystemWallClock clock;
     engine::SeededRandom random{20260803};
-    engine::PreferenceStore prefs{folder / "prefs.sqlite3", &clock};
+    engine::SqlitePreferenceStore prefs{folder / "prefs.sqlite3", &clock};
     engine::ResourceLookup lookup{RD_CONTENT_DIR};
     engine::Scene scene{engine::Services{.random = &random, .clock = &clock, .prefs = &prefs, .resources = &lookup}};
     game::GameManager* gm = nullptr;

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BareSqliteCommit.h"
-#include "engine/PreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -21,7 +21,7 @@ const std::filesystem::path& Folder()
 
 void PreferenceWriteAndFlush(benchmark::State& state)
 {
-    engine::PreferenceStore store(Folder() / "prefs.sqlite3");
+    engine::SqlitePreferenceStore store(Folder() / "prefs.sqlite3");
     bench::VariedPayload payload;
     for (auto _ : state) {
         store.SetString("game_save", payload.Next());

@@ -17,7 +17,7 @@
 #include "BareSqliteCommit.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
 #include "engine/Scene.h"
 #include "engine/WallClock.h"
 #include "event/EventManager.h"
@@ -57,7 +57,7 @@ public:
 
     TempFolder folder;
     engine::FixedWallClock clock{engine::DateTime::FromCivil(2026, 9, 16, 9, 20).Ticks()};
-    engine::PreferenceStore prefs{folder / "prefs.sqlite3", &clock};
+    engine::SqlitePreferenceStore prefs{folder / "prefs.sqlite3", &clock};
     engine::Scene scene{engine::Services{.clock = &clock, .prefs = &prefs}};
     game::GameManager* gm = nullptr;
 };

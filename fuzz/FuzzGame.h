@@ -7,7 +7,7 @@
 #include "core/SaveManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
-#include "engine/PreferenceStore.h"
+#include "engine/MemoryPreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/WallClock.h"
@@ -39,7 +39,7 @@ struct FuzzGame {
 
     engine::SeededRandom random{0};
     engine::FixedWallClock clock;
-    engine::PreferenceStore prefs{":memory:"};
+    engine::MemoryPreferenceStore prefs;
     engine::Scene scene{engine::Services{.random = &random, .clock = &clock, .prefs = &prefs}};
     game::TimeManager* time = nullptr;
     game::StatManager* stats = nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/ComponentCatalog.h"
 #include "engine/Log.h"
+#include "engine/MemoryPreferenceStore.h"
 #include "engine/ProfileFolder.h"
 #include "engine/widgets/SceneFile.h"
 
@@ -26,20 +27,41 @@ std::filesystem::path OpenProfile(const Options& o)
     return folder;
 }
 
+// What the player reads when the saves cannot be opened; every file is as it was.
+std::string StoreProblem(const engine::SqlitePreferenceStore& store, const std::filesystem::path& profile)
+{
+    std::string why;
+    switch (store.Trouble()) {
+    case engine::StoreTrouble::Locked:
+        why = "存档正被另一个程序占着，多半是游戏已经开着一个。先关掉那一个，再开这一个";
+        break;
+    case engine::StoreTrouble::DiskFull: why = "磁盘满了，存档写不进去。腾出一点空间再来"; break;
+    case engine::StoreTrouble::Newer: why = "这份存档来自更新版本的游戏，这个版本读不懂它。请换用新版本"; break;
+    case engine::StoreTrouble::Foreign:
+        why = fmt::format("存档的位置上放着别的程序的数据库（{}），游戏没有碰它", store.Unavailable());
+        break;
+    default:
+        why = fmt::format("存档文件夹“{}”读写出错（{}）。检查磁盘，或用 --profile 换一个文件夹", profile.string(),
+                          store.Unavailable());
+        break;
+    }
+    return why + "。存档文件原样未动；加 --no-save 可以不存档先玩。";
+}
+
 }  // namespace
 
 GameHost::GameHost(const Options& options)
     : _profile(OpenProfile(options)), _random(SeedOf(options)),
-      _prefs(std::make_unique<engine::PreferenceStore>(
-          options.noSave ? std::filesystem::path(":memory:") : _profile / engine::PREFS_FILE_NAME, &_clock)),
       _resources(options.content, options.generatedContent)
 {
-    // A store kept to memory would lose the game at exit without a word on screen.
-    if (!options.noSave && _prefs->Path().empty()) {
-        _problem = fmt::format("the profile folder \"{}\" cannot hold the saved games; see --profile, or "
-                               "--no-save to play without saving",
-                               _profile.string());
-        return;
+    if (options.noSave) {
+        _prefs = std::make_unique<engine::MemoryPreferenceStore>();
+    } else {
+        auto store = std::make_unique<engine::SqlitePreferenceStore>(_profile / engine::PREFS_FILE_NAME, &_clock);
+        // A store kept to memory would lose the game at exit without a word on screen.
+        if (store->Path().empty()) _problem = StoreProblem(*store, _profile);
+        _prefs = std::move(store);
+        if (!_problem.empty()) return;
     }
     RegisterComponents(_registry, options.scene);
     engine::Services services;

@@ -7,7 +7,7 @@
 
 #include "app/Options.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/PreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"

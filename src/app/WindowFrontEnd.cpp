@@ -65,6 +65,12 @@ bool InvisibleDriverNotAskedFor()
 
 }  // namespace
 
+void WindowFrontEnd::ShowProblem(const std::string& message)
+{
+    // Without a display this fails, and the terminal line is all there is.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "新人策划生存记", message.c_str(), nullptr);
+}
+
 std::string WindowFrontEnd::NoDisplayMessage(const std::string& reason)
 {
     return fmt::format("rookie-designer: no display could be opened ({}).\n"

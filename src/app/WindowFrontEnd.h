@@ -17,6 +17,8 @@ class WindowFrontEnd {
 public:
     // The message when no display can be opened; names the headless options.
     static std::string NoDisplayMessage(const std::string& reason);
+    // Tells a player who started the game from a desktop, with no terminal to read, why it stops.
+    static void ShowProblem(const std::string& message);
 
     // Opens the window and runs frames until the player quits; returns the exit code.
     static int Run(GameHost& host, const Options& options);

@@ -62,6 +62,9 @@ int main(int argc, char** argv)
     app::GameHost host(options);
     if (!host.problem().empty()) {
         std::fprintf(stderr, "rookie-designer: %s\n", host.problem().c_str());
+#ifndef __EMSCRIPTEN__
+        if (!options.headless && !options.drive) app::WindowFrontEnd::ShowProblem(host.problem());
+#endif
         return 1;
     }
 #ifdef __EMSCRIPTEN__

@@ -185,6 +185,7 @@ void GameManager::OnDayComplete()
     if (EndRunIfDead()) return;
     _currentState = GameState::DayTransition;
     DoSave();
+    KeepDayEndCopy();
     // The settlement applies its own performance change.
     if (!_settlementDoneToday) EvaluateDayPerformance();
     _settlementDoneToday = false;
@@ -196,7 +197,14 @@ void GameManager::OnOffWorkConfirmed()
     if (EndRunIfDead()) return;
     _currentState = GameState::DayTransition;
     DoSave();
+    KeepDayEndCopy();
     if (gameUI) gameUI->ShowDaySummary(timeManager->CurrentDay(), *statManager);
+}
+
+// A damaged store is restored to the last day's end at worst.
+void GameManager::KeepDayEndCopy()
+{
+    if (engine::PreferenceStore* prefs = scene().services().prefs) prefs->KeepGoodCopy();
 }
 
 void GameManager::StartNextDay()

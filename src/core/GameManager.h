@@ -85,6 +85,7 @@ protected:
 
 private:
     void DoSave();
+    void KeepDayEndCopy();
     void OnEventReady(const EventPtr& evt);
     void OnDayComplete();
     void OnStatCritical(const std::string& statName);

@@ -12,7 +12,7 @@
 #include "core/TimeManager.h"
 #include "core/WorkSettlement.h"
 #include "engine/DateTime.h"
-#include "engine/PreferenceStore.h"
+#include "engine/MemoryPreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"
@@ -172,8 +172,8 @@ private:
     engine::SeededRandom _random;
     AnswerPolicy _policy;
     engine::FixedWallClock _clock{engine::DateTime::FromCivil(2026, 8, 3, 9, 0).Ticks()};
-    // The simulator measures the game, not the disk: the store is SQLite kept in memory.
-    engine::PreferenceStore _prefs{":memory:", &_clock};
+    // The simulator measures the game, not the disk: its store is plain memory, no SQLite.
+    engine::MemoryPreferenceStore _prefs;
     engine::ResourceLookup _lookup;
     engine::Scene _scene{engine::Services{.random = &_random, .clock = &_clock, .prefs = &_prefs, .resources = &_lookup}};
     game::GameManager* _game = nullptr;

@@ -23,6 +23,7 @@ enum class Question {
     Resign,         // the heads-up strip's resign button
     SaveCorrupted,  // the continued character was dead; a new game runs
     Achievement,    // achievements the settlement unlocked
+    StoreRecovered, // the store was rebuilt from damage: what came back
     Menu,           // the main menu's start-over or continue question
 };
 

@@ -71,8 +71,8 @@ TEST(CommandLine, UnusableProfileOrSceneStopsTheGameWithOneReason)
         std::vector<std::string> args;
         const char* message;
     } const cases[] = {
-        {{"--profile", (folder / "file").string()}, "cannot hold the saved games; see --profile, or --no-save"},
-        {{"--profile", (folder / "file" / "inside").string()}, "cannot hold the saved games"},
+        {{"--profile", (folder / "file").string()}, "读写出错"},
+        {{"--profile", (folder / "file" / "inside").string()}, "加 --no-save 可以不存档先玩"},
         {{"--content", content, "--scene", "scenes/none.json"},
          "the scene cannot be loaded: scenes/none.json: cannot read the scene file"},
         {{"--content", content, "--scene", "scenes/garbage.json"}, "scenes/garbage.json:1:17: not valid JSON"},

@@ -20,7 +20,7 @@
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
 #include "engine/DateTime.h"
-#include "engine/PreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"
@@ -124,7 +124,7 @@ public:
     engine::SeededRandom _random;
     TempFolder folder;
     engine::FixedWallClock clock{engine::DateTime::FromCivil(2026, 8, 3, 1, 0).Ticks()};
-    engine::PreferenceStore prefs{folder.Path() / "prefs.sqlite3", &clock};
+    engine::SqlitePreferenceStore prefs{folder.Path() / "prefs.sqlite3", &clock};
     engine::ResourceLookup lookup{RD_CONTENT_DIR};
     engine::Scene scene{engine::Services{.random = &_random, .clock = &clock, .prefs = &prefs, .resources = &lookup}};
     game::GameManager* game = nullptr;

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/DateTime.h"
-#include "engine/PreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"
@@ -54,7 +54,7 @@ public:
     {
         scene.reset();
         prefs.reset();
-        if (_store) prefs = std::make_unique<engine::PreferenceStore>(_storeFolder / "prefs.sqlite3", &clock);
+        if (_store) prefs = std::make_unique<engine::SqlitePreferenceStore>(_storeFolder / "prefs.sqlite3", &clock);
         scene = std::make_unique<engine::Scene>(engine::Services{.random = &random,
                                                                  .clock = _store ? &clock : nullptr,
                                                                  .prefs = prefs.get(),
@@ -104,7 +104,7 @@ public:
     test::FixedRandom random;
     engine::FixedWallClock clock;
     std::optional<engine::ResourceLookup> lookup;
-    std::unique_ptr<engine::PreferenceStore> prefs;
+    std::unique_ptr<engine::SqlitePreferenceStore> prefs;
     std::unique_ptr<engine::Scene> scene;
 
 private:

@@ -20,7 +20,7 @@
 #include "app/ComponentCatalog.h"
 #include "core/SaveManager.h"
 #include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     }
     // The player's log goes to standard error, where the soak keeps it for a failed run.
     engine::LogCapture log;
-    engine::PreferenceStore prefs(std::string(argv[2]) + "/prefs.sqlite3");
+    engine::SqlitePreferenceStore prefs(std::string(argv[2]) + "/prefs.sqlite3");
     if (std::string_view(argv[1]) == "play") return Play(prefs, argv[3], std::strtoull(argv[4], nullptr, 10));
     engine::Log::SetStderr(false);
     const std::string save = prefs.GetString(game::SaveManager::SAVE_KEY);

@@ -17,7 +17,7 @@
 #include "core/SaveManager.h"
 #include "data/SaveData.h"
 #include "engine/Json.h"
-#include "engine/PreferenceStore.h"
+#include "engine/SqlitePreferenceStore.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -57,7 +57,7 @@ public:
     // phone would have left it.
     static void Store(const Profile& profile, const std::function<void(engine::PreferenceStore&)>& write)
     {
-        engine::PreferenceStore prefs(*profile / "prefs.sqlite3");
+        engine::SqlitePreferenceStore prefs(*profile / "prefs.sqlite3");
         write(prefs);
         ASSERT_TRUE(prefs.Flush());
     }

@@ -2,6 +2,8 @@
 // calendar page, its close and its two-second auto-hide; what the calendar's close button
 // says on the days of a run.
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "DayScreenDriver.h"
@@ -165,6 +167,35 @@ TEST(MenuScenario, ANewGameOverARunningSaveAsksFirstAndSkipsTheIntroduction)
     EXPECT_EQ(d.Text("eventTitleText"), "闹钟");
     EXPECT_EQ(d.Text("timeText"), "08:00");
     EXPECT_NE(d.SavedGame(), saved);
+}
+
+// The store file is garbled after the game closed: the menu says
+// what came back, the saved day continues, and the next launch says nothing more.
+TEST(MenuScenario, ADamagedStoreIsRebuiltAndTheMenuSaysWhatCameBack)
+{
+    const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
+    DayScreenDriver::StoreSave(phone, DayScreenDriver::SavedOn(5, 10, 0, "review", "在公司"));
+    const auto file = *phone / "prefs.sqlite3";
+    {
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.write(std::string(100, 'Z').data(), 100);
+    }
+    {
+        DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
+        EXPECT_TRUE(d.Visible("continueConfirmPanel"));
+        EXPECT_EQ(d.Text("continueConfirmTitle"), "存档抢救回来了");
+        const std::string told = d.Text("continueConfirmText");
+        EXPECT_NE(told.find("进行中的存档取自"), std::string::npos) << told;
+        EXPECT_NE(told.find("第 5 天 10:00"), std::string::npos) << told;
+        EXPECT_FALSE(d.Visible("btnCancelContinue"));
+        ASSERT_TRUE(d.Tap("btnConfirmContinue"));
+        EXPECT_TRUE(d.Visible("mainMenuPanel"));
+        EXPECT_EQ(d.Text("mainMenuHintText"), "Day 5  10:00");
+    }
+    DayScreenDriver again("evening", DayScreenDriver::Start::MainMenu, phone);
+    EXPECT_FALSE(again.Visible("continueConfirmPanel"));
+    again.ContinueFromTheMenu();
+    EXPECT_EQ(again.Text("eventTitleText"), "需求评审");
 }
 
 }  // namespace

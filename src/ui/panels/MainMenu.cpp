@@ -1,11 +1,15 @@
 #include "ui/panels/MainMenu.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/GameManager.h"
 #include "core/SaveManager.h"
+#include "engine/Scene.h"
 #include "ui/ScreenContext.h"
 #include "ui/widgets/WidgetOps.h"
 
@@ -19,14 +23,72 @@ constexpr const char* NO_SAVE_QUESTION = "当前没有存档，将转为开始�
 constexpr const char* NEW_GAME_LABEL = "开始新的游戏";
 constexpr const char* CONTINUE_LABEL = "继续游戏";
 constexpr const char* CANCEL_LABEL = "取消";
+constexpr const char* RECOVERED_TITLE = "存档抢救回来了";
+constexpr const char* RECOVERED_OK = "知道了";
+
+// What a stored key is to the player; empty for the store's own bookkeeping.
+std::string RecordName(std::string_view key)
+{
+    if (key == SaveManager::SAVE_KEY) return "进行中的存档";
+    if (key.rfind(SaveManager::SLOT_PREFIX, 0) == 0) {
+        return fmt::format("存档位 {}", key.substr(SaveManager::SLOT_PREFIX.size()));
+    }
+    if (key.rfind("ach_", 0) == 0) return "成就记录";
+    return "";
+}
+
+std::string RecordNames(const std::vector<std::string>& keys)
+{
+    std::vector<std::string> names;
+    for (const std::string& key : keys) {
+        std::string name = RecordName(key);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    }
+    return names.empty() ? "几项设置" : fmt::format("{}", fmt::join(names, "、"));
+}
 
 }  // namespace
+
+std::string MainMenu::StoreRecoveredText(const engine::StoreRecovery& recovery, engine::WallClock* clock,
+                                         const std::optional<SaveData>& save)
+{
+    std::string text;
+    if (!recovery.salvaged.empty()) {
+        text += fmt::format("存档文件坏了，从坏文件里读回了{}。", RecordNames(recovery.salvaged));
+    }
+    if (!recovery.fromCopy.empty()) {
+        const engine::DateTime kept = engine::DateTime::FromTicks(recovery.copyTicks);
+        const std::string when = (clock ? clock->ToLocal(kept) : kept).Format("MM-dd HH:mm");
+        text += fmt::format("{}取自 {} 留下的备份，那之后的进度没能找回。", RecordNames(recovery.fromCopy), when);
+    }
+    if (save && save->HasSave()) {
+        text += fmt::format("\n现在的进度：第 {} 天 {:02}:{:02}。", save->currentDay, save->currentHour,
+                            save->currentMinute);
+    }
+    return text;
+}
 
 void MainMenu::OnSceneStart()
 {
     if (!mainMenuPanel) return;
     mainMenuPanel->SetActive(true);
     Refresh();
+    // A store rebuilt from damage says so once, over the menu.
+    engine::PreferenceStore* prefs = ctx().scene().services().prefs;
+    if (const auto recovery = prefs ? prefs->TakeRecovery() : std::nullopt) TellStoreRecovered(*recovery);
+}
+
+void MainMenu::TellStoreRecovered(const engine::StoreRecovery& recovery)
+{
+    const SaveManager* saves = ctx().saveManager;
+    SetShown(false);
+    ctx().prompts.Ask(Prompt(Question::StoreRecovered, RECOVERED_TITLE,
+                             StoreRecoveredText(recovery, ctx().scene().services().clock,
+                                                saves ? saves->Load() : std::nullopt),
+                             RECOVERED_OK, [this] {
+                                 SetShown(true);
+                                 Refresh();
+                             }));
 }
 
 void MainMenu::SetShown(bool shown) { ui::SetShown(mainMenuPanel, shown); }

@@ -2,8 +2,12 @@
 // The main menu: start, continue and the achievements, with the hint of what a continue would
 // load; and its own question on the shared panel before a save is overwritten or loaded.
 
+#include <optional>
 #include <string>
 
+#include "data/SaveData.h"
+#include "engine/PreferenceStore.h"
+#include "engine/WallClock.h"
 #include "ui/ScreenPanel.h"
 
 namespace game {
@@ -26,7 +30,13 @@ public:
     // Continue without save slots: asks to load the running save, or to start anew without one.
     void AskToContinue();
 
+    // What the menu tells after the store was rebuilt from damage: what came back from where,
+    // and the progress the player now has.
+    static std::string StoreRecoveredText(const engine::StoreRecovery& recovery, engine::WallClock* clock,
+                                          const std::optional<SaveData>& save);
+
 private:
+    void TellStoreRecovered(const engine::StoreRecovery& recovery);
     void Ask(const std::string& message, bool isNewGame);
 };
 
