@@ -17,7 +17,7 @@
 #include "data/SaveData.h"
 #include "data/StatTable.h"
 #include "engine/Json.h"
-#include "engine/PreferenceStore.h"
+#include "engine/MemoryPreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"
@@ -75,7 +75,7 @@ Extremes FindExtremes(const engine::ResourceLookup& content)
 class Stage {
 public:
     explicit Stage(const std::filesystem::path& content)
-        : _random(7), _prefs(":memory:", &_clock), _lookup(content),
+        : _random(7), _lookup(content),
           _scene(engine::Services{.random = &_random, .clock = &_clock, .prefs = &_prefs, .resources = &_lookup})
     {
     }
@@ -135,7 +135,7 @@ public:
 private:
     engine::SeededRandom _random;
     engine::FixedWallClock _clock;
-    engine::PreferenceStore _prefs;
+    engine::MemoryPreferenceStore _prefs;
     engine::ResourceLookup _lookup;
     engine::Scene _scene;
     std::shared_ptr<engine::widgets::LoadReport> _report = std::make_shared<engine::widgets::LoadReport>();
