@@ -178,7 +178,7 @@ constexpr std::array<Moment, 14> DAY_PART_WORDS = {{
     {"深夜", At(22, 0), At(4, 59)},
     {"半夜", At(23, 0), At(4, 59)},
     {"凌晨", At(0, 0), At(5, 59)},
-    {"睡前", At(21, 0), At(3, 59)},
+    {"睡前", At(19, 0), At(3, 59)},
 }};
 
 struct Named {

@@ -129,8 +129,13 @@ int Replay(const SimulateOptions& o)
     for (const DayRecord& day : run.dayRecords) {
         out += fmt::format("day {} (money {}, health {}, spirit {}, power {}", day.day, day.money, day.health, day.spirit,
                            day.power);
-        out += day.rating >= 0 ? fmt::format(", work rating {})\n", day.rating) : std::string(")\n");
-        for (const ShownCard& card : day.cards) out += fmt::format("  {} {}\n", card.choice, card.eventId);
+        out += day.rating >= 0 ? fmt::format(", work rating {}", day.rating) : std::string();
+        out += day.endMinute >= 0 ? fmt::format(", ends {:02}:{:02})\n", day.endMinute / 60, day.endMinute % 60)
+                                  : std::string(")\n");
+        for (const ShownCard& card : day.cards) {
+            out += fmt::format("  {:02}:{:02} {} {}", card.minute / 60, card.minute % 60, card.choice, card.eventId);
+            out += card.outsideWords.empty() ? "\n" : fmt::format("  (its words name another moment: {})\n", card.outsideWords);
+        }
     }
     out += run.stuck.empty() ? fmt::format("ending {} after {} days\n", run.ending, run.days)
                              : fmt::format("stuck: {}\n", run.stuck);

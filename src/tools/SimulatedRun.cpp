@@ -1,6 +1,7 @@
 #include "tools/SimulatedRun.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "engine/WallClock.h"
 #include "event/EventManager.h"
 #include "tools/AnsweringScreen.h"
+#include "tools/MomentCheck.h"
 
 namespace tools {
 namespace {
@@ -88,6 +90,7 @@ public:
             case Kind::SleepCheck: request.confirm(); break;
             case Kind::LowStatWarning: (_policy.ConfirmWarning() ? request.confirm : request.cancel)(); break;
             case Kind::DaySummary:
+                day.endMinute = (_time->CurrentDay() - day.day) * 24 * 60 + MinuteOfDay();
                 EndDay(day);
                 if (_time->CurrentDay() >= _settings.maxDays) {
                     _result.stuck = fmt::format("still going after the cap of {} days", _settings.maxDays);
@@ -115,25 +118,40 @@ private:
     {
         DayRecord day;
         day.day = _time->CurrentDay();
+        day.weekend = _time->IsWeekend();
         return day;
+    }
+
+    int MinuteOfDay() const { return _time->CurrentHour() * 60 + _time->CurrentMinute(); }
+
+    ShownCard Shown(const game::EventData& evt, char choice)
+    {
+        ShownCard card{evt.eventId, choice, MinuteOfDay(), {}};
+        auto named = _timesNamed.find(evt.eventId);
+        if (named == _timesNamed.end()) named = _timesNamed.emplace(evt.eventId, TimesNamed(evt)).first;
+        for (const TimeNamed& t : named->second) {
+            if (t.minutes.test(static_cast<std::size_t>(card.minute))) continue;
+            card.outsideWords += (card.outsideWords.empty() ? "" : "，") + t.words;
+        }
+        return card;
     }
 
     void Answer(const game::EventPtr& evt, DayRecord& day)
     {
         using game::EventTriggerType;
         if (evt->triggerType == EventTriggerType::Fortune) {
-            day.cards.push_back({evt->eventId, '-'});
+            day.cards.push_back(Shown(*evt, '-'));
             _events->DoFortune(*evt);
             _events->RequestNextEvent(evt->yesOption.nextEventId);
             return;
         }
         if (evt->triggerType == EventTriggerType::Auto) {
-            day.cards.push_back({evt->eventId, '-'});
+            day.cards.push_back(Shown(*evt, '-'));
             _events->ProcessChoice(evt, true);
             return;
         }
         const bool yes = _policy.ChooseYes(*evt, *_stats);
-        day.cards.push_back({evt->eventId, yes ? 'Y' : 'N'});
+        day.cards.push_back(Shown(*evt, yes ? 'Y' : 'N'));
         if (yes) {
             _game->OnChoiceYes(evt);
         } else {
@@ -184,6 +202,7 @@ private:
     AnsweringScreen* _screen = nullptr;
     RunResult _result;
     int _idleFrames = 0;
+    std::map<std::string, std::vector<TimeNamed>> _timesNamed;
 };
 
 }  // namespace

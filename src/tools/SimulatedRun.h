@@ -27,6 +27,9 @@ struct RunSettings {
 struct ShownCard {
     std::string eventId;
     char choice = '-';  // 'Y', 'N', or '-' for a card without a choice
+    int minute = 0;     // of the day, when it showed
+    // The words of its text that name another moment than the one it showed at.
+    std::string outsideWords;
 };
 
 struct DayRecord {
@@ -35,6 +38,10 @@ struct DayRecord {
     // At the day's end.
     int money = 0, health = 0, spirit = 0, power = 0;
     int rating = -1;  // the work rating at the settlement; -1 on a day without one
+    bool weekend = false;
+    // The clock when the day ended, in minutes from its midnight (past 1440 after midnight);
+    // -1 for a day the run ended in.
+    int endMinute = -1;
 };
 
 struct RunResult {

@@ -75,8 +75,16 @@ void SimulationReport::Add(std::size_t index, const RunResult& run)
                 _shown.insert(card.eventId);
                 ++_daysShown[card.eventId];
             }
+            if (!card.outsideWords.empty()) {
+                Outside& o = _outside[card.eventId];
+                if (o.count++ == 0) o.first = fmt::format("{}:{:02} ({})", card.minute / 60, card.minute % 60, card.outsideWords);
+            }
             if (card.choice == 'Y') ++_answers[card.eventId].first;
             if (card.choice == 'N') ++_answers[card.eventId].second;
+        }
+        if (day.weekend && day.endMinute >= 0) {
+            ++_weekendEnds[std::min(static_cast<std::size_t>(day.endMinute), TWO_DAYS - 1)];
+            ++weekendDays;
         }
         const int dayNumber = static_cast<int>(d) + 1;
         if (!Sampled(dayNumber)) continue;
@@ -108,6 +116,23 @@ void SimulationReport::Finish(const std::vector<std::string>& tableIds, double e
             }
         }
     }
+    weekendEndsByHour.clear();
+    const auto minuteAt = [&](long long rank) {
+        long long seen = 0;
+        for (std::size_t m = 0; m < TWO_DAYS; ++m) {
+            seen += _weekendEnds[m];
+            if (seen > rank) return static_cast<int>(m);
+        }
+        return 0;
+    };
+    for (std::size_t m = 0; m < TWO_DAYS; ++m) {
+        if (_weekendEnds[m] > 0) weekendEndsByHour[static_cast<int>(m / 60)] += _weekendEnds[m];
+    }
+    weekendEndP10 = minuteAt((weekendDays - 1) * 10 / 100);
+    weekendEndMedian = minuteAt((weekendDays - 1) * 50 / 100);
+    weekendEndP90 = minuteAt((weekendDays - 1) * 90 / 100);
+    outsideMoment.clear();
+    for (const auto& [id, o] : _outside) outsideMoment.push_back(fmt::format("{}: {} times, first at {}", id, o.count, o.first));
     cardsPerDay = totalDays > 0 ? static_cast<double>(_totalCards) / static_cast<double>(totalDays) : 0;
     statsOverDays.clear();
     for (const auto& [day, values] : _sampled) {
@@ -137,6 +162,13 @@ std::string SimulationReport::Text() const
                            std::string(static_cast<std::size_t>(40 * count / std::max(runs, 1)), '#'));
     }
     out += fmt::format("cards per day: {:.1f}\n", cardsPerDay);
+    const auto clock = [](int minute) { return fmt::format("{:02}:{:02}", minute / 60, minute % 60); };
+    out += fmt::format("weekend day ends ({} days): p10 {}  p50 {}  p90 {}\n", weekendDays, clock(weekendEndP10),
+                       clock(weekendEndMedian), clock(weekendEndP90));
+    for (const auto& [hour, count] : weekendEndsByHour) {
+        out += fmt::format("  {:02}:00 {:>7}  {}\n", hour, count,
+                           std::string(static_cast<std::size_t>(40 * count / std::max(weekendDays, 1LL)), '#'));
+    }
     out += "stats at the end of day (median, p10-p90, over the runs still going):\n";
     out += "  day   " ;
     for (const char* name : STAT_NAMES) out += fmt::format("{:<20}", name);
@@ -160,6 +192,7 @@ std::string SimulationReport::Text() const
     list("never shown", neverShown);
     list("shown on more than half of all days", mostDays);
     if (policy == PolicyName(Policy::Random)) list("choices one side takes over 95% of the time", lopsided);
+    list("cards shown outside the moment their words name", outsideMoment);
     list("stuck runs", stuck);
     return out;
 }
@@ -180,6 +213,9 @@ nlohmann::ordered_json SimulationReport::Json() const
     j["shownOnMostDays"] = mostDays;
     j["lopsidedChoices"] = lopsided;
     j["stuck"] = stuck;
+    j["weekendDayEnds"] = {{"days", weekendDays}, {"p10", weekendEndP10}, {"p50", weekendEndMedian}, {"p90", weekendEndP90},
+                           {"byHour", weekendEndsByHour}};
+    j["outsideMoment"] = outsideMoment;
     nlohmann::ordered_json stats = nlohmann::ordered_json::object();
     for (const auto& [name, samples] : statsOverDays) {
         for (const DayStat& s : samples) stats[name].push_back({{"day", s.day}, {"median", s.median}, {"p10", s.p10}, {"p90", s.p90}});

@@ -47,6 +47,12 @@ public:
     std::vector<std::string> lopsided;  // "id: yes 97%"
     double cardsPerDay = 0;
     std::map<std::string, std::vector<DayStat>> statsOverDays;  // money, health, spirit, power
+    // When weekend days end, in minutes from their midnight: percentiles and days per hour.
+    long long weekendDays = 0;
+    int weekendEndP10 = 0, weekendEndMedian = 0, weekendEndP90 = 0;
+    std::map<int, long long> weekendEndsByHour;
+    // "id: N times, first at 14:35 (下午)": cards shown outside the moment their words name.
+    std::vector<std::string> outsideMoment;
 
 private:
     static constexpr std::size_t STATS = 4;
@@ -58,6 +64,13 @@ private:
     long long _totalCards = 0;
     // Per sampled day (SampleDays), per stat, the value of every run still going.
     std::map<int, std::array<std::vector<int>, STATS>> _sampled;
+    static constexpr std::size_t TWO_DAYS = 2 * 24 * 60;
+    std::array<long long, TWO_DAYS> _weekendEnds{};
+    struct Outside {
+        long long count = 0;
+        std::string first;
+    };
+    std::map<std::string, Outside> _outside;
 };
 
 }  // namespace tools
