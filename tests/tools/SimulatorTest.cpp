@@ -107,4 +107,23 @@ TEST_F(Simulator, AnEndlessChainIsReportedStuckWithItsSeed)
     EXPECT_TRUE(report.stuck[0].starts_with("42: ")) << report.stuck[0];
 }
 
+// The shipped weekend reaches the evening, and the runs keep every card to the moment its
+// words name.
+TEST_F(Simulator, WeekendDaysEndInTheEveningAndCardsKeepToTheirMoment)
+{
+    RunSettings settings;
+    settings.content = RD_CONTENT_DIR;
+    tools::SimulationReport report(Policy::Random, 20);
+    std::atomic<int> done{0};
+    tools::PlayRuns(settings, 1, 20, 4, done, [&](std::size_t i, const tools::RunResult& run) { report.Add(i, run); });
+    report.Finish({}, 0);
+    ASSERT_GT(report.weekendDays, 0);
+    EXPECT_GE(report.weekendEndMedian, 20 * 60) << report.Text();
+    // Bedtime cards on an early night and a stray pick when no card's condition holds stay rare.
+    for (const std::string& line : report.outsideMoment) {
+        const int times = std::stoi(line.substr(line.find(": ") + 2));
+        EXPECT_LT(times, 20) << line;
+    }
+}
+
 }  // namespace
