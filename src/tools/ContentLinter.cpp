@@ -13,6 +13,7 @@
 #include "core/NPCManager.h"
 #include "core/StatNames.h"
 #include "data/CleanField.h"
+#include "data/EndingColumns.h"
 #include "data/ScheduleNames.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -35,7 +36,6 @@ const std::string& ENDINGS = ENDINGS_TABLE;
 
 using namespace game::event_column;
 namespace choice = game::choice_column;
-constexpr std::size_t ENDING_ID = 2;
 
 // Looked up by name by the scheduler and the controller.
 const std::vector<std::string_view> EXPECTED_CATEGORIES = game::schedule::AskedCategories();
@@ -100,7 +100,9 @@ private:
             const std::string_view line = text::Trim(lines[i]);
             if (line.empty()) continue;
             const auto fields = text::Split(line, ',');
-            const std::string id = fields.size() > ENDING_ID ? std::string(text::Trim(fields[ENDING_ID])) : "";
+            const std::string id = fields.size() > game::ending_column::ENDING_ID
+                                       ? std::string(text::Trim(fields[game::ending_column::ENDING_ID]))
+                                       : "";
             if (id.empty()) {
                 Add(ENDINGS, static_cast<int>(i) + 1, "endingId(3)", Severity::Error, "row without an ending id");
             } else if (!_endings.insert(id).second) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "data/EndingColumns.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "event/EventColumns.h"
@@ -19,7 +20,6 @@ namespace text = engine::text;
 
 using namespace game::event_column;
 namespace choice = game::choice_column;
-const std::string LOVE_CATEGORY = "恋爱";
 
 struct Shown {
     std::size_t column;
@@ -116,11 +116,12 @@ private:
             const auto read = game::ReadEndingsTable(row);
             if (read.begin() == read.end()) return;
             const game::EndInfo& ending = read.begin()->second;
-            // Long rows keep the title and the text in the fourth and fifth fields, short ones in the second and third.
-            const std::size_t titleColumn = text::Split(line, ',').size() >= 5 ? 3 : 1;
-            const std::string title = ColumnLabel(header, titleColumn);
-            const std::string desc = ColumnLabel(header, titleColumn + 1);
-            const bool love = ending.category == LOVE_CATEGORY;
+            const bool longRow = text::Split(line, ',').size() >= game::ending_column::LONG_ROW;
+            const std::string title =
+                ColumnLabel(header, longRow ? game::ending_column::TITLE : game::short_ending_column::TITLE);
+            const std::string desc =
+                ColumnLabel(header, longRow ? game::ending_column::DESC : game::short_ending_column::DESC);
+            const bool love = ending.category == game::NameOf(game::EndingCategory::Love);
             Check(ENDINGS_TABLE, fileLine, title, love ? "loveOverTitle" : "gameOverTitle", ending.title);
             Check(ENDINGS_TABLE, fileLine, desc, love ? "loveOverDesc" : "gameOverDetail", ending.desc);
             Check(ENDINGS_TABLE, fileLine, title, "achievementItemTemplate/titleText", ending.title);

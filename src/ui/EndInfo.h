@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/EndingColumns.h"
+
 namespace game {
 
 // One row of the endings table: an ending or achievement as the game-over panel and the
@@ -11,7 +13,7 @@ struct EndInfo {
     std::string image;  // under the achievement picture folder; empty: the default picture
     std::string title;
     std::string desc;
-    std::string category = "事业";
+    std::string category{NameOf(EndingCategory::Career)};  // as the table writes it; no tab when none matches
 };
 
 }  // namespace game

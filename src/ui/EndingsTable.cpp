@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/EndingColumns.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 namespace text = engine::text;
 
-constexpr std::size_t LONG_ROW = 5;
-constexpr std::size_t SHORT_ROW = 3;
 
 std::string WithoutCr(std::string_view line)
 {
@@ -25,12 +24,13 @@ std::string WithoutCr(std::string_view line)
 
 EndInfo LongRow(const std::vector<std::string_view>& f)
 {
+    namespace column = ending_column;
     EndInfo info;
-    info.id = text::ParseInt(text::Trim(f[0])).value_or(0);
-    info.image = text::Trim(f[1]);
-    info.title = text::Trim(f[3]);
-    info.desc = text::Trim(f[4]);
-    if (f.size() > LONG_ROW) info.category = text::Trim(f[5]);
+    info.id = text::ParseInt(text::Trim(f[column::ID])).value_or(0);
+    info.image = text::Trim(f[column::IMAGE]);
+    info.title = text::Trim(f[column::TITLE]);
+    info.desc = text::Trim(f[column::DESC]);
+    if (f.size() > column::CATEGORY) info.category = text::Trim(f[column::CATEGORY]);
     return info;
 }
 
@@ -49,13 +49,13 @@ engine::OrderedMap<EndInfo> ReadEndingsTable(std::string_view table)
         const std::string line = WithoutCr(text::Trim(lines[i]));
         if (line.empty()) continue;
         const std::vector<std::string_view> f = text::Split(line, ',');
-        if (f.size() >= LONG_ROW) {
-            endings.Set(f[2], LongRow(f));
-        } else if (f.size() >= SHORT_ROW) {
+        if (f.size() >= ending_column::LONG_ROW) {
+            endings.Set(f[ending_column::ENDING_ID], LongRow(f));
+        } else if (f.size() >= short_ending_column::ROW) {
             EndInfo info;
-            info.title = f[1];
-            info.desc = f[2];
-            endings.Set(f[0], std::move(info));
+            info.title = f[short_ending_column::TITLE];
+            info.desc = f[short_ending_column::DESC];
+            endings.Set(f[short_ending_column::ENDING_ID], std::move(info));
         }
     }
     return endings;

@@ -22,6 +22,7 @@
 #include "core/GameManager.h"
 #include "core/NPCManager.h"
 #include "core/TimeManager.h"
+#include "data/EndingColumns.h"
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
@@ -38,6 +39,7 @@ using game::EventData;
 using game::EventPtr;
 using game::NpcDef;
 namespace text = engine::text;
+namespace column = game::ending_column;
 
 std::string MilestoneId(const NpcDef& def, int milestone)
 {
@@ -134,21 +136,25 @@ std::map<std::string, std::vector<std::string>> ReadEndings(std::vector<std::str
         return rows;
     }
     std::set<int> numbers;
-    const std::set<std::string> categories{"事业", "恋爱", "其他"};
+    std::set<std::string> categories;
+    for (const game::EndingCategory c : game::ENDING_CATEGORIES) categories.emplace(game::NameOf(c));
     bool header = true;
     for (const std::string_view line : text::Split(*table, '\n')) {
         if (std::exchange(header, false) || text::Trim(line).empty()) continue;
         std::vector<std::string> fields;
         for (const std::string_view field : text::Split(text::Trim(line), ',')) fields.emplace_back(field);
-        if (fields.size() != 6) {
+        if (fields.size() != column::CATEGORY + 1) {
             problems.push_back(fmt::format("{} fields: {}", fields.size(), line));
             continue;
         }
-        const auto number = text::ParseInt(fields[0]);
-        if (!number || !numbers.insert(*number).second) problems.push_back("numeric id " + fields[0]);
-        if (!categories.contains(fields[5])) problems.push_back("category of " + fields[2]);
-        if (fields[1].empty() || fields[3].empty() || fields[4].empty()) problems.push_back("empty field in " + fields[2]);
-        if (!rows.emplace(fields[2], fields).second) problems.push_back("repeated " + fields[2]);
+        const std::string& id = fields[column::ENDING_ID];
+        const auto number = text::ParseInt(fields[column::ID]);
+        if (!number || !numbers.insert(*number).second) problems.push_back("numeric id " + fields[column::ID]);
+        if (!categories.contains(fields[column::CATEGORY])) problems.push_back("category of " + id);
+        if (fields[column::IMAGE].empty() || fields[column::TITLE].empty() || fields[column::DESC].empty()) {
+            problems.push_back("empty field in " + id);
+        }
+        if (!rows.emplace(id, fields).second) problems.push_back("repeated " + id);
     }
     return rows;
 }
@@ -179,12 +185,14 @@ TEST_F(CastTable, EveryEndingTheGameCanReachHasARow)
     }
     EXPECT_GE(romances.size(), 6u) << "stories that can end in a romance";
     for (const std::string& id : reachable) EXPECT_TRUE(endings.contains(id)) << id;
-    for (const std::string& id : romances) EXPECT_EQ(endings.at(id)[5], "恋爱") << id;
+    for (const std::string& id : romances) {
+        EXPECT_EQ(endings.at(id)[column::CATEGORY], game::NameOf(game::EndingCategory::Love)) << id;
+    }
 
     // Every picture a row names is drawn, and so is the fallback.
     const engine::ResourceLookup content{RD_CONTENT_DIR};
     EXPECT_TRUE(content.FindPicture("AchiveIamge/Achive_default"));
-    for (const auto& [id, row] : endings) EXPECT_TRUE(content.FindPicture("AchiveIamge/" + row[1])) << id << " " << row[1];
+    for (const auto& [id, row] : endings) EXPECT_TRUE(content.FindPicture("AchiveIamge/" + row[column::IMAGE])) << id << " " << row[column::IMAGE];
 }
 
 // The game core on the shipped table, as the day screen drives it.
