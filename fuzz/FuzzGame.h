@@ -3,6 +3,7 @@
 // targets that go through the managers.
 
 #include "core/AchievementManager.h"
+#include "core/ManagerScene.h"
 #include "core/NPCManager.h"
 #include "core/SaveManager.h"
 #include "core/StatManager.h"
@@ -18,22 +19,14 @@ namespace fuzz {
 struct FuzzGame {
     FuzzGame()
     {
-        scene.Load([](engine::Scene& s) {
-            auto& o = s.CreateObject("Managers");
-            o.AddComponent<game::TimeManager>();
-            o.AddComponent<game::StatManager>();
-            o.AddComponent<game::NPCManager>();
-            o.AddComponent<game::EventManager>();
-            o.AddComponent<game::SaveManager>();
-            o.AddComponent<game::AchievementManager>();
-        });
-        engine::GameObject& o = *scene.Find("Managers");
-        time = o.GetComponent<game::TimeManager>();
-        stats = o.GetComponent<game::StatManager>();
-        npcs = o.GetComponent<game::NPCManager>();
-        events = o.GetComponent<game::EventManager>();
-        saves = o.GetComponent<game::SaveManager>();
-        achievements = o.GetComponent<game::AchievementManager>();
+        scene.Load(game::ManagerScene::Builder({}));
+        const game::ManagerScene managers = game::ManagerScene::Of(scene);
+        time = managers.time;
+        stats = managers.stats;
+        npcs = managers.npcs;
+        events = managers.events;
+        saves = managers.saves;
+        achievements = managers.achievements;
         scene.Tick(0.0f);
     }
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/GameManager.h"
+#include "core/ManagerScene.h"
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
@@ -33,21 +34,16 @@ public:
         : _settings(settings), _random(seed), _policy(settings.policy, seed), _lookup(settings.content)
     {
         _result.seed = seed;
-        _scene.Load([](engine::Scene& s) {
-            auto& managers = s.CreateObject("GameManagers");
-            managers.AddComponent<game::GameManager>();
-            managers.AddComponent<game::EventManager>()->eventCsv = "tables/events.csv";
-            managers.AddComponent<game::NPCManager>();
-            s.CreateObject("GameUI").AddComponent<AnsweringScreen>();
-        });
+        _scene.Load(game::ManagerScene::Builder(
+            "tables/events.csv", [](engine::GameObject& screen) { screen.AddComponent<AnsweringScreen>(); }));
         _scene.Tick(FRAME);
-        engine::GameObject* managers = _scene.Find("GameManagers");
-        _game = managers->GetComponent<game::GameManager>();
-        _events = managers->GetComponent<game::EventManager>();
-        _time = managers->GetComponent<game::TimeManager>();
-        _stats = managers->GetComponent<game::StatManager>();
-        _npcs = managers->GetComponent<game::NPCManager>();
-        _screen = _scene.Find("GameUI")->GetComponent<AnsweringScreen>();
+        const game::ManagerScene managers = game::ManagerScene::Of(_scene);
+        _game = managers.game;
+        _events = managers.events;
+        _time = managers.time;
+        _stats = managers.stats;
+        _npcs = managers.npcs;
+        _screen = _scene.Find(game::ManagerScene::SCREEN)->GetComponent<AnsweringScreen>();
     }
 
     RunResult Play()

@@ -20,6 +20,7 @@
 #include "TestScene.h"
 #include "core/AchievementManager.h"
 #include "core/GameManager.h"
+#include "core/ManagerScene.h"
 #include "core/NPCManager.h"
 #include "core/TimeManager.h"
 #include "data/EndingColumns.h"
@@ -200,20 +201,15 @@ class CastStory : public ::testing::TestWithParam<NpcDef> {
 protected:
     void SetUp() override
     {
-        world.scene->Load([](engine::Scene& s) {
-            auto& managers = s.CreateObject("GameManagers");
-            managers.AddComponent<game::GameManager>();
-            managers.AddComponent<game::EventManager>()->eventCsv = "tables/events.csv";
-            managers.AddComponent<game::NPCManager>();
-            s.CreateObject("GameUI").AddComponent<RecordingScreen>();
-        });
+        world.scene->Load(game::ManagerScene::Builder(
+            "tables/events.csv", [](engine::GameObject& ui) { ui.AddComponent<RecordingScreen>(); }));
         world.scene->Tick(1.0f / 60.0f);
-        engine::GameObject* managers = world.scene->Find("GameManagers");
-        game = managers->GetComponent<game::GameManager>();
-        events = managers->GetComponent<game::EventManager>();
-        npcs = managers->GetComponent<game::NPCManager>();
-        ach = managers->GetComponent<game::AchievementManager>();
-        screen = world.scene->Find("GameUI")->GetComponent<RecordingScreen>();
+        const game::ManagerScene managers = game::ManagerScene::Of(*world.scene);
+        game = managers.game;
+        events = managers.events;
+        npcs = managers.npcs;
+        ach = managers.achievements;
+        screen = world.scene->Find(game::ManagerScene::SCREEN)->GetComponent<RecordingScreen>();
     }
 
     TestScene world{{.content = RD_CONTENT_DIR, .store = true}};

@@ -16,6 +16,7 @@
 #include "RecordingScreen.h"
 #include "support/CardAnswers.h"
 #include "core/GameManager.h"
+#include "core/ManagerScene.h"
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
@@ -36,21 +37,16 @@ class ShippedWorld {
 public:
     explicit ShippedWorld(std::uint64_t seed) : _random(seed), _choices(seed)
     {
-        scene.Load([](engine::Scene& s) {
-            auto& managers = s.CreateObject("GameManagers");
-            managers.AddComponent<game::GameManager>();
-            managers.AddComponent<game::EventManager>()->eventCsv = "tables/events.csv";
-            managers.AddComponent<game::NPCManager>();
-            s.CreateObject("GameUI").AddComponent<RecordingScreen>();
-        });
+        scene.Load(game::ManagerScene::Builder(
+            "tables/events.csv", [](engine::GameObject& ui) { ui.AddComponent<RecordingScreen>(); }));
         scene.Tick(1.0f / 60.0f);
-        engine::GameObject* managers = scene.Find("GameManagers");
-        game = managers->GetComponent<game::GameManager>();
-        events = managers->GetComponent<game::EventManager>();
-        time = managers->GetComponent<game::TimeManager>();
-        stats = managers->GetComponent<game::StatManager>();
-        npcs = managers->GetComponent<game::NPCManager>();
-        screen = scene.Find("GameUI")->GetComponent<RecordingScreen>();
+        const game::ManagerScene managers = game::ManagerScene::Of(scene);
+        game = managers.game;
+        events = managers.events;
+        time = managers.time;
+        stats = managers.stats;
+        npcs = managers.npcs;
+        screen = scene.Find(game::ManagerScene::SCREEN)->GetComponent<RecordingScreen>();
     }
 
     struct Day {

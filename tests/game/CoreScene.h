@@ -5,6 +5,7 @@
 // The store lives in a temporary folder; Reopen() stands for the next start of the program.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "TestScene.h"
 #include "core/AchievementManager.h"
 #include "core/GameManager.h"
+#include "core/ManagerScene.h"
 #include "core/NPCManager.h"
 #include "core/SaveManager.h"
 #include "core/StatManager.h"
@@ -87,27 +89,23 @@ public:
 private:
     void Bind()
     {
-        engine::GameObject* managers = scene->Find("GameManagers");
-        game = managers->GetComponent<game::GameManager>();
-        events = managers->GetComponent<game::EventManager>();
-        time = managers->GetComponent<game::TimeManager>();
-        stats = managers->GetComponent<game::StatManager>();
-        npcs = managers->GetComponent<game::NPCManager>();
-        saves = managers->GetComponent<game::SaveManager>();
-        ach = managers->GetComponent<game::AchievementManager>();
-        engine::GameObject* ui = scene->Find("GameUI");
+        const game::ManagerScene managers = game::ManagerScene::Of(*scene);
+        game = managers.game;
+        events = managers.events;
+        time = managers.time;
+        stats = managers.stats;
+        npcs = managers.npcs;
+        saves = managers.saves;
+        ach = managers.achievements;
+        engine::GameObject* ui = scene->Find(game::ManagerScene::SCREEN);
         screen = ui ? ui->GetComponent<RecordingScreen>() : nullptr;
     }
 
     void LoadGame()
     {
-        scene->Load([eventCsv = _eventCsv, screenKind = _screen](engine::Scene& s) {
-            auto& managers = s.CreateObject("GameManagers");
-            managers.AddComponent<game::GameManager>();
-            managers.AddComponent<game::EventManager>()->eventCsv = eventCsv;
-            managers.AddComponent<game::NPCManager>();
-            if (screenKind == Screen::Recording) s.CreateObject("GameUI").AddComponent<RecordingScreen>();
-        });
+        std::function<void(engine::GameObject&)> addScreen;
+        if (_screen == Screen::Recording) addScreen = [](engine::GameObject& ui) { ui.AddComponent<RecordingScreen>(); };
+        scene->Load(game::ManagerScene::Builder(_eventCsv, std::move(addScreen)));
         Frame();
     }
 
