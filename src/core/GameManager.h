@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "core/WorkSettlement.h"
 #include "data/EventData.h"
 #include "data/SaveData.h"
 #include "data/Sites.h"
@@ -70,6 +71,13 @@ public:
     void SetLoveEnding(const std::string& endingId);
     void TriggerGameOver(const std::string& reason);
     void UnlockAchievement(const std::string& endingId);
+
+    // The after-work settlement (GameManagerSettlement.cpp). Confirmed: the day is paid, and
+    // the bonus achievements not yet held and a first grade's raise with its own are unlocked.
+    SettlementAwards ConfirmSettlement(const WorkSettlement& pay);
+    // Its notices read: a failing day ends the run; else the day's work is reset, the
+    // settlement closed and marked done, and the evening goes on.
+    void CloseSettlement();
 
     TimeManager* timeManager = nullptr;
     StatManager* statManager = nullptr;

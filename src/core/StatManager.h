@@ -88,6 +88,9 @@ public:
     std::optional<std::string> DepletedVital() const;
     // The category of the warning event to put in front, or none.
     std::optional<std::string> CheckLowStatWarning(std::string_view currentSite) const;
+    // The vital stat the shared panel's warning names: the lowest under 20; ties go to stamina,
+    // then health. Its key, or none.
+    std::optional<std::string_view> LowestLowVital() const;
     // Display name to value, in the order of the stat bars and the day summary.
     engine::OrderedMap<int> GetDisplayStats() const;
 
@@ -125,6 +128,14 @@ public:
     const std::vector<ActiveBuff>& GetActiveBuffs() const { return activeBuffs; }
     int GetEffectiveDelta(int delta) const;
     int GetEffectiveDeltaForModifier(const StatModifier& m) const;
+    // A change as the choice's preview shows it before it is made: the value now, the change
+    // after the buffs, the value it leads to.
+    struct ChangePreview {
+        int oldVal = 0;
+        int effective = 0;
+        int newVal = 0;
+    };
+    ChangePreview Preview(const StatModifier& m) const;
     void ApplyModifiers(const std::vector<StatModifier>& modifiers);
     // Which buff changed which stat keys in the last ApplyModifiers.
     std::vector<std::string> GetBuffTips() const;

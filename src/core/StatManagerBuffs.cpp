@@ -65,6 +65,13 @@ int StatManager::GetEffectiveDelta(int delta) const { return ScaleByBuffs(delta,
 
 int StatManager::GetEffectiveDeltaForModifier(const StatModifier& m) const { return GetEffectiveDelta(m.delta); }
 
+StatManager::ChangePreview StatManager::Preview(const StatModifier& m) const
+{
+    const int oldVal = GetStatValue(m.statName);
+    const int effective = GetEffectiveDelta(m.delta);
+    return {oldVal, effective, ClampValue(m.statName, oldVal + effective)};
+}
+
 void StatManager::ApplyModifiers(const std::vector<StatModifier>& modifiers)
 {
     _buffTips.Clear();

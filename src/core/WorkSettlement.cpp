@@ -22,6 +22,26 @@ Grade GradeOf(int rating)
     return {"卓越", 1.0f, 8};
 }
 
+struct BonusAchievement {
+    EarnedAchievement shown;
+    bool byOutstanding;  // else by daily wage
+    int threshold;
+};
+
+constexpr BonusAchievement BONUS_ACHIEVEMENTS[] = {
+    {{"Other_DS110", "日薪破百", "日薪首次达到110"}, false, 110},
+    {{"Other_DS150", "日薪一百五", "日薪首次达到150"}, false, 150},
+    {{"Other_DS200", "日薪进阶", "日薪首次达到200"}, false, 200},
+    {{"Other_DS500", "日薪高手", "日薪首次达到500"}, false, 500},
+    {{"Other_DS1000", "打工皇帝", "日薪首次达到1000"}, false, 1000},
+    {{"Other_OC1", "初露锋芒", "首次获得卓越评价"}, true, 1},
+    {{"Other_OC5", "渐入佳境", "累计获得5次卓越"}, true, 5},
+    {{"Other_OC10", "卓越常客", "累计获得10次卓越"}, true, 10},
+    {{"Other_OC20", "卓越达人", "累计获得20次卓越"}, true, 20},
+    {{"Other_OC50", "卓越大师", "累计获得50次卓越"}, true, 50},
+    {{"Other_OC50p", "卓越之王", "累计获得超过50次卓越"}, true, 51},
+};
+
 // Single precision, halves to even.
 int PerformancePay(int daySalary, float share)
 {
@@ -48,6 +68,24 @@ int WorkSettlement::Pay(StatManager& stats) const
     stats.Modify("Money", total());
     if (performance != 0) stats.Modify("Performance", performance);
     return stats.ProcessGradeReward(stats.WorkDaySummary());
+}
+
+std::string SalaryAchievementFor(int raise)
+{
+    if (raise >= 50) return "Salary_Outstanding";
+    if (raise >= 30) return "Salary_Excellent";
+    if (raise >= 20) return "Salary_Good";
+    if (raise >= 1) return "Salary_Qualify";
+    return {};
+}
+
+std::vector<EarnedAchievement> BonusAchievementsReached(const StatManager& stats)
+{
+    std::vector<EarnedAchievement> reached;
+    for (const BonusAchievement& a : BONUS_ACHIEVEMENTS) {
+        if ((a.byOutstanding ? stats.OutstandingCount() : stats.DaySalary()) >= a.threshold) reached.push_back(a.shown);
+    }
+    return reached;
 }
 
 }  // namespace game

@@ -4,10 +4,26 @@
 // share of the daily wage on top of it and some performance; a first grade raises the wage.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace game {
 
 class StatManager;
+
+// An achievement a settlement earns, with the words of its pop-up.
+struct EarnedAchievement {
+    std::string_view id;
+    std::string_view title;
+    std::string_view desc;
+};
+
+// What a confirmed settlement brought besides the pay.
+struct SettlementAwards {
+    int raise = 0;                         // of the daily wage, or 0
+    std::string raiseAchievement;          // the raise's own (Salary_…) when its notice shows; else empty
+    std::vector<EarnedAchievement> earned;  // daily-wage and outstanding-count ones unlocked now, in order
+};
 
 // A rating below this ends the run when the settlement is confirmed.
 inline constexpr int PASSING_RATING = 40;
@@ -27,5 +43,10 @@ struct WorkSettlement {
     // Pays the day and its performance, then grants a first grade's raise; the raise, or 0.
     int Pay(StatManager& stats) const;
 };
+
+// The achievement a first grade's raise earns ("Salary_…"); empty for no raise.
+std::string SalaryAchievementFor(int raise);
+// The daily-wage and outstanding-count achievements the stats have reached, in their order.
+std::vector<EarnedAchievement> BonusAchievementsReached(const StatManager& stats);
 
 }  // namespace game

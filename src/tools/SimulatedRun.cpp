@@ -10,9 +10,9 @@
 #include "core/GameManager.h"
 #include "core/ManagerScene.h"
 #include "core/NPCManager.h"
+#include "core/PlayerAnswers.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
-#include "core/WorkSettlement.h"
 #include "engine/DateTime.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Random.h"
@@ -74,15 +74,9 @@ public:
             _screen->pending.pop_front();
             switch (request.kind) {
             case Kind::Event: Answer(request.event, day); break;
-            case Kind::Introduction:
-                _npcs->MarkAsMet(request.text);
-                _events->ResumeAfterNpcIntro();
-                break;
-            case Kind::WorkSummary:
-                _events->SetResultPanelOpen(false);
-                _events->TriggerOffWorkSettlement();
-                break;
-            case Kind::Settlement: Settle(day); break;
+            case Kind::Introduction: game::answers::CloseIntroduction(*_npcs, *_events, request.text); break;
+            case Kind::WorkSummary: game::answers::CloseWorkSummary(*_events); break;
+            case Kind::Settlement: day.rating = game::answers::Settle(*_game, *_stats).rating; break;
             case Kind::SleepCheck: request.confirm(); break;
             case Kind::LowStatWarning: (_policy.ConfirmWarning() ? request.confirm : request.cancel)(); break;
             case Kind::DaySummary:
@@ -134,42 +128,10 @@ private:
 
     void Answer(const game::EventPtr& evt, DayRecord& day)
     {
-        using game::EventTriggerType;
-        if (evt->triggerType == EventTriggerType::Fortune) {
-            day.cards.push_back(Shown(*evt, '-'));
-            _events->DoFortune(*evt);
-            _events->RequestNextEvent(evt->yesOption.nextEventId);
-            return;
-        }
-        if (evt->triggerType == EventTriggerType::Auto) {
-            day.cards.push_back(Shown(*evt, '-'));
-            _events->ProcessChoice(evt, true);
-            return;
-        }
-        const bool yes = _policy.ChooseYes(*evt, *_stats);
-        day.cards.push_back(Shown(*evt, yes ? 'Y' : 'N'));
-        if (yes) {
-            _game->OnChoiceYes(evt);
-        } else {
-            _game->OnChoiceNo(evt);
-        }
-    }
-
-    // The settlement's confirm as the screen makes it: the day's pay with its performance
-    // share and any raise, then the evening, or the end of a run whose day failed.
-    void Settle(DayRecord& day)
-    {
-        const game::WorkSettlement pay = game::WorkSettlement::Of(*_stats);
-        day.rating = pay.rating;
-        pay.Pay(*_stats);
-        if (!pay.passed()) {
-            _game->TriggerGameOver("WorkDaySummary");
-            return;
-        }
-        _stats->ResetDailyWork();
-        _events->ClearSettlementActive();
-        _game->SetSettlementDoneToday(true);
-        _events->RequestNextEvent(_events->AfterSettlement());
+        // The card's minute is the one it showed at, before its answer moves the clock.
+        ShownCard card = Shown(*evt, '-');
+        card.choice = game::answers::AnswerCard(*_game, *_events, evt, [&] { return _policy.ChooseYes(*evt, *_stats); });
+        day.cards.push_back(std::move(card));
     }
 
     void EndDay(DayRecord& day)

@@ -14,9 +14,9 @@
 #include <fmt/ranges.h>
 
 #include "RecordingScreen.h"
-#include "support/CardAnswers.h"
 #include "core/GameManager.h"
 #include "core/ManagerScene.h"
+#include "core/PlayerAnswers.h"
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
@@ -70,15 +70,14 @@ public:
                 if (call.starts_with("ShowEvent ")) {
                     shown = true;
                 } else if (call.starts_with("Introduce ")) {
-                    npcs->MarkAsMet(call.substr(10));
-                    events->ResumeAfterNpcIntro();
+                    game::answers::CloseIntroduction(*npcs, *events, call.substr(10));
                 } else if (call.starts_with("StartWorkSummary")) {
                     day.workEnded = true;
-                    events->SetResultPanelOpen(false);
-                    events->TriggerOffWorkSettlement();
+                    game::answers::CloseWorkSummary(*events);
                 } else if (call == "ShowOffWorkSettlement") {
                     day.workEnded = true;
-                    Settle();
+                    PassTheWorkDay();
+                    game::answers::Settle(*game, *stats);
                 } else if (call == "ShowSleepCheckPrompt") {
                     screen->sleepConfirmed();
                 } else if (call == "ShowLowStatWarningBeforeEvent") {
@@ -117,6 +116,13 @@ public:
         stats->ForceSet(game::stat::MONEY, std::max(stats->Money(), 3000));
     }
 
+    // A failing work day would end the run, which is the balance's business too.
+    void PassTheWorkDay()
+    {
+        stats->ForceSet(game::stat::WORK_STATUS, std::max(stats->WorkStatus(), 80));
+        stats->ForceSet(game::stat::WORK_QUALITY, std::max(stats->WorkQuality(), 80));
+    }
+
     engine::SeededRandom _random;
     TempFolder folder;
     engine::FixedWallClock clock{engine::DateTime::FromCivil(2026, 8, 3, 1, 0).Ticks()};
@@ -136,11 +142,10 @@ private:
     // The option taken; the next id it named.
     std::string Answer(const EventPtr& evt)
     {
-        const bool yes = cards::Answer(*game, *events, evt, [this] { return Flip(); });
+        const bool yes = game::answers::AnswerCard(*game, *events, evt, [this] { return Flip(); }) != 'N';
         return yes ? evt->yesOption.nextEventId : evt->noOption.nextEventId;
     }
 
-    void Settle() { cards::Settle(*game, *events, *stats, *time); }
 
     std::mt19937_64 _choices;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreScene.h"
+#include "core/PlayerAnswers.h"
 #include "engine/Log.h"
 #include "support/CaseName.h"
 
@@ -80,12 +81,9 @@ TEST(DayScenario, Workday)
 
     // The work summary closes and asks for the settlement; the settlement's confirm goes on
     // to dinner (as the screens do it).
-    world.events->SetResultPanelOpen(false);
-    world.events->TriggerOffWorkSettlement();
+    game::answers::CloseWorkSummary(*world.events);
     EXPECT_THAT(screen.Take(), ElementsAre("ShowOffWorkSettlement"));
-    world.game->SetSettlementDoneToday(true);
-    world.events->ClearSettlementActive();
-    world.events->RequestNextEvent("?DINNER");
+    game::answers::Settle(*world.game, *world.stats);
     EXPECT_EQ(world.Shown(), "dinner_home");
     EXPECT_EQ(world.game->CurrentSite(), "在家");
 
