@@ -20,7 +20,7 @@ constexpr std::string_view GAIN_TIME_FORMAT = "yyyy-MM-dd HH:mm";
 
 bool AchievementManager::IsUnlocked(std::string_view id) const
 {
-    return port::ranges::find(_unlockedEndings, id) != _unlockedEndings.end();
+    return _unlockedIds.find(id) != _unlockedIds.end();
 }
 
 void AchievementManager::Load()
@@ -28,6 +28,7 @@ void AchievementManager::Load()
     _playCount = 0;
     _bestDays = 0;
     _unlockedEndings.clear();
+    _unlockedIds.clear();
     _runHistory.clear();
     _achievementRecords.clear();
     engine::PreferenceStore* prefs = scene().services().prefs;
@@ -131,7 +132,7 @@ void AchievementManager::Save()
 
 void AchievementManager::AddUnlocked(const std::string& id)
 {
-    if (!IsUnlocked(id)) _unlockedEndings.push_back(id);
+    if (_unlockedIds.insert(id).second) _unlockedEndings.push_back(id);
 }
 
 void AchievementManager::CountPlay()

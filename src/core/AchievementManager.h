@@ -4,6 +4,7 @@
 // Loaded from the preference store at creation, written in full after every change.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +57,8 @@ private:
 
     int _playCount = 0;
     int _bestDays = 0;
-    std::vector<std::string> _unlockedEndings;
+    std::vector<std::string> _unlockedEndings;  // in the order reached, as stored
+    std::set<std::string, std::less<>> _unlockedIds;  // the same ids, for the lookup of a long list
     std::vector<RunRecord> _runHistory;
     std::vector<AchievementRecord> _achievementRecords;
 };

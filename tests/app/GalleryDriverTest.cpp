@@ -177,6 +177,8 @@ TEST_F(GalleryDriver, AnswersEveryBadLineAndGoesOn)
         "{\"cmd\": \"frames\", \"n\": \"many\"}",
         "{\"cmd\": \"frames\", \"n\": 1e300}",
         "{\"cmd\": \"seconds\", \"s\": -1}",
+        "{\"cmd\": \"frames\", \"n\": 6254403}",  // hours of frames: a mistake, not a test
+        "{\"cmd\": \"seconds\", \"s\": 601}",
         "{\"cmd\": \"key\", \"key\": \"ctrl\"}",
         "{\"cmd\": \"resize\", \"width\": 0, \"height\": 100}",
         "{\"cmd\": \"screenshot\"}",
