@@ -122,7 +122,7 @@ void GameUI::StartWorkSummary(int workProgress)
         result.SetOpen(true);
         result.ShowWorkSummary(workProgress);
         ClearChangeRows();
-        panel<ChangePreview>().HideTips();
+        panel<ChangePreview>().ShowClockOnly();
         panel<EventCard>().HideChoices();
     }
     StartSequence(ProcessWorkSummary());

@@ -181,6 +181,10 @@ TEST(DayScreenScenario, AWorkdayFromTheAlarmToTheDaySummary)
     EXPECT_EQ(d.Text("resultTitleText"), "工作完成度");
     EXPECT_EQ(d.Text("resultDesText"), "今日工作完成度: " + progressBefore + "/100，未达标");
     EXPECT_FALSE(d.Visible("tipsText"));
+    // The summary comes after the clocking-off card's time: its clock is the one at the top,
+    // not the card's preview left behind.
+    EXPECT_EQ(d.Text("currentTimeText"), d.Text("timeText"));
+    EXPECT_FALSE(d.Visible("deltaText"));
     EXPECT_FALSE(d.Visible("btnYes"));
     ASSERT_TRUE(d.Tap("btnCloseResult"));
     d.Frames(1);

@@ -38,6 +38,12 @@ void ChangePreview::Hide()
 
 void ChangePreview::HideTips() { ui::SetShown(tipsText, false); }
 
+void ChangePreview::ShowClockOnly()
+{
+    Hide();
+    UpdateTimeClock(0);
+}
+
 void ChangePreview::ShowLifeStats()
 {
     if (lifeStatDisplay) ui::SetShown(ui::WidgetOf(*lifeStatDisplay), true);

@@ -26,6 +26,9 @@ public:
     // Nothing previewed: no clock, no life stats, no tips.
     void Hide();
     void HideTips();
+    // The clock as it stands and nothing else: a panel that follows the card's result, where
+    // the last preview's clock would run behind the one at the top.
+    void ShowClockOnly();
     void ShowLifeStats();
 
 private:
