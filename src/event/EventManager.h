@@ -42,6 +42,9 @@ public:
     inline static const std::string SLEEP = "?SLEEP";
     inline static const std::string FORTUNE = "?FORTUNE";
     inline static const std::string QUIT_CHECK = "?QUIT_CHECK";
+    // Signing a layoff ends the run with its own ending, without rating the day.
+    inline static const std::string LAID_OFF = "!LAID_OFF";
+    inline static const std::string LAID_OFF_ENDING = "Laid_Off";
 
     // Path of the events table under the content folder, set on the scene.
     std::string eventCsv;

@@ -121,6 +121,10 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
         OnDayComplete.Emit();
         return;
     }
+    if (chainedEventId == LAID_OFF) {
+        if (GameManager* controller = Controller()) controller->TriggerGameOver(LAID_OFF_ENDING);
+        return;
+    }
     if (chainedEventId == WORK_SUMMARY) {
         _heldRequest = WORK_SUMMARY;
         if (gameUI) gameUI->StartWorkSummary(statManager ? statManager->WorkProgress() : 0);

@@ -194,7 +194,7 @@ private:
                 EventManager::DAY_END,  EventManager::WORK_SUMMARY, EventManager::OFF_WORK,
                 EventManager::DINNER,   EventManager::PUNCH,        EventManager::OVERTIME,
                 EventManager::SLEEP_CHECK, EventManager::SLEEP,     EventManager::FORTUNE,
-                EventManager::QUIT_CHECK};
+                EventManager::QUIT_CHECK,  EventManager::LAID_OFF};
             if (!SPECIAL.contains(next)) AddAt(row, column, Severity::Error, fmt::format("\"{}\" is no special id", next));
             return;
         }

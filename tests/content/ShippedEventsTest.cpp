@@ -132,7 +132,8 @@ TEST_F(ShippedEvents, EveryIdAndNumberIsUsedOnce)
 TEST_F(ShippedEvents, EveryNextIdLeadsSomewhere)
 {
     const std::set<std::string> specialIds = {"!DAY_END", "!WORK_SUMMARY", "!OFF_WORK", "?DINNER", "?PUNCH",
-                                              "?OT",      "?SLEEP_CHECK",  "?SLEEP",    "?FORTUNE", "?QUIT_CHECK"};
+                                              "?OT",      "?SLEEP_CHECK",  "?SLEEP",    "?FORTUNE", "?QUIT_CHECK",
+                                              "!LAID_OFF"};
     // Warnings and affinity events may name no next event: the day resumes where they stepped in.
     const std::set<std::string> resuming = {"141", "142", "143", "151", "152", "153"};
     for (const EventPtr& e : events->allEvents) {

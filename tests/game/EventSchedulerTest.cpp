@@ -233,6 +233,17 @@ TEST(EventScheduler, RequestsAfterTheRunEndedShowNothing)
     EXPECT_FALSE(world.game->HasSave());
 }
 
+// A signed layoff is an ending of its own: no work summary, no settlement, no rating.
+TEST(EventScheduler, SigningALayoffEndsTheRunWithItsOwnEnding)
+{
+    CoreScene world;
+    Playing(world, 18, 50, "在公司");
+    world.events->RequestNextEvent("!LAID_OFF");
+    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowGameOver Laid_Off 1"));
+    EXPECT_EQ(world.game->CurrentState(), game::GameState::GameOver);
+    EXPECT_FALSE(world.game->HasSave());
+}
+
 TEST(EventScheduler, DispatchWhileAResultPanelIsOpenIsDropped)
 {
     CoreScene world;

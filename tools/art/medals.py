@@ -289,6 +289,18 @@ def dead(motif):
     return draw(shield(P.INK_SOFT, P.BLUE_PALE), motif)
 
 
+def signed_agreement():
+    """The layoff agreement, signed, with the pen laid across it and the envelope of the pay-off."""
+    return [rect(70, 150, 116, 46, 6, fill=P.WOOD),
+            path("M70 152 L128 178 L186 152", stroke=P.WOOD_DARK, width=4, fill="none"),
+            rect(86, 78, 84, 96, 6, fill=P.SURFACE, stroke=P.INK_SOFT, width=4),
+            line(98, 98, 158, 98, P.INK_SOFT, 4), line(98, 112, 158, 112, P.INK_SOFT, 4),
+            line(98, 126, 140, 126, P.INK_SOFT, 4),
+            path("M100 154 C108 140 114 160 122 146 C128 138 132 156 142 148", stroke=P.BLUE, width=4, fill="none"),
+            path("M150 132 L178 104 L186 112 L158 140 L146 144 Z", fill=P.INK),
+            path("M146 144 L150 132 L158 140 Z", fill=P.ORANGE)]
+
+
 def fired(kind, count):
     return draw(card(P.RED_LIGHT, P.RED_PALE), box_with(time_mark(kind, count)))
 
@@ -322,6 +334,7 @@ ENDINGS = {
     "Fired_HalfYear": lambda: fired("half", 1),
     "Fired_Year": lambda: fired("year", 1),
     "Fired_YearPlus": lambda: fired("year", 2),
+    "Laid_Off": lambda: draw(card(P.BLUE, P.BLUE_PALE), signed_agreement()),
     "Promotion": lambda: draw(round_medal(P.ORANGE, P.ORANGE_PALE, (P.RED, P.RED_LIGHT)), rising_star()),
     "Salary_Qualify": lambda: salary(P.WOOD, P.ORANGE_PALE, 1),
     "Salary_Good": lambda: salary(P.GREY, P.SURFACE, 2),
