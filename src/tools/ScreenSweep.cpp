@@ -30,7 +30,7 @@
 #include "render/GlyphCache.h"
 #include "render/Utf8.h"
 #include "tools/LabelFit.h"
-#include "ui/EndingsTable.h"
+#include "data/EndingsTable.h"
 
 namespace tools {
 namespace {

@@ -11,7 +11,7 @@
 #include "event/EventColumns.h"
 #include "event/EventTableReader.h"
 #include "tools/ContentFile.h"
-#include "ui/EndingsTable.h"
+#include "data/EndingsTable.h"
 
 namespace tools {
 namespace {

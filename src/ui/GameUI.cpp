@@ -12,7 +12,7 @@
 #include "engine/Text.h"
 #include "engine/widgets/WidgetBinder.h"
 #include "event/EventManager.h"
-#include "ui/EndingsTable.h"
+#include "data/EndingsTable.h"
 #include "ui/panels/SaveSlotUI.h"
 #include "ui/widgets/WidgetOps.h"
 

@@ -3,11 +3,13 @@
 // and where the menu's buttons lead.
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "core/GameManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "data/StatTable.h"
 #include "ui/GameUI.h"
 #include "ui/panels/SaveSlotUI.h"
 
@@ -36,37 +38,18 @@ constexpr PromptText RESIGN{"求求你，不要按这个键", "就这么放弃�
 constexpr const char* CARRY_ON = "不管了";
 constexpr const char* RESIGN_ANYWAY = "坚持辞职";
 
-enum class LowStat { Power, Health, Spirit };
-
-// The lowest vital stat under 20; ties go to stamina, then health.
-std::optional<LowStat> ChooseLowStat(const StatManager& stats)
+// By the vital stat StatManager::LowestLowVital names.
+const PromptText& WarningFor(std::string_view vital)
 {
-    const int power = stats.GetStatValue("Power");
-    const int health = stats.GetStatValue("Health");
-    const int spirit = stats.GetStatValue("Spirit");
-    if (power < 20 && health >= power && spirit >= power) return LowStat::Power;
-    if (health < 20 && spirit >= health) return LowStat::Health;
-    if (spirit < 20) return LowStat::Spirit;
-    return std::nullopt;
-}
-
-const PromptText& WarningFor(LowStat s)
-{
-    switch (s) {
-    case LowStat::Power: return POWER_WARNING;
-    case LowStat::Health: return HEALTH_WARNING;
-    case LowStat::Spirit: break;
-    }
+    if (vital == stat::POWER) return POWER_WARNING;
+    if (vital == stat::HEALTH) return HEALTH_WARNING;
     return SPIRIT_WARNING;
 }
 
-const PromptText& NoticeFor(LowStat s)
+const PromptText& NoticeFor(std::string_view vital)
 {
-    switch (s) {
-    case LowStat::Power: return POWER_NOTICE;
-    case LowStat::Health: return HEALTH_NOTICE;
-    case LowStat::Spirit: break;
-    }
+    if (vital == stat::POWER) return POWER_NOTICE;
+    if (vital == stat::HEALTH) return HEALTH_NOTICE;
     return SPIRIT_NOTICE;
 }
 
@@ -81,7 +64,7 @@ Prompt Notice(Question question, const PromptText& p, std::function<void()> onCo
 void GameUI::ShowLowStatWarningBeforeEvent(StatManager& stats, std::function<void()> onConfirmed,
                                            std::function<void()> onCancelled)
 {
-    const auto low = ChooseLowStat(stats);
+    const auto low = stats.LowestLowVital();
     if (!low) {
         if (onConfirmed) onConfirmed();
         return;
@@ -95,7 +78,7 @@ void GameUI::ShowLowStatWarningBeforeEvent(StatManager& stats, std::function<voi
 void GameUI::CheckLowStatWarningPopup()
 {
     if (!_context.statManager) return;
-    if (const auto low = ChooseLowStat(*_context.statManager)) {
+    if (const auto low = _context.statManager->LowestLowVital()) {
         _context.prompts.Ask(Notice(Question::LowStat, NoticeFor(*low)));
     }
 }

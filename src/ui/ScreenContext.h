@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "engine/OrderedMap.h"
 #include "engine/widgets/Picture.h"
-#include "ui/EndInfo.h"
+#include "data/EndInfo.h"
 #include "ui/Prompt.h"
 #include "ui/widgets/ChangeRows.h"
 

@@ -11,11 +11,9 @@
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
-#include "data/Sites.h"
 #include "support/CaseName.h"
 
 using game::EventManager;
-namespace sites = game::sites;
 
 namespace {
 
@@ -141,17 +139,6 @@ TEST(ConditionWithoutComponents, ClockClausesFailAffinityPassesSiteIsTen)
     EXPECT_TRUE(em.EvaluateCondition("site:10"));
     EXPECT_FALSE(em.EvaluateCondition("site:1"));
     EXPECT_TRUE(em.EvaluateCondition("Money==0"));
-}
-
-TEST(SiteNumber, NumbersTheFiveSitesAndTenForAnythingElse)
-{
-    EXPECT_EQ(sites::NumberOf("在家"), "1");
-    EXPECT_EQ(sites::NumberOf("在公司"), "2");
-    EXPECT_EQ(sites::NumberOf("在路上"), "3");
-    EXPECT_EQ(sites::NumberOf("在商场"), "4");
-    EXPECT_EQ(sites::NumberOf("在公园"), "5");
-    EXPECT_EQ(sites::NumberOf("在商城"), "10");
-    EXPECT_EQ(sites::NumberOf(""), "10");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "core/AchievementManager.h"
 #include "core/AchievementRecords.h"
 #include "engine/ResourceLookup.h"
-#include "ui/EndingsTable.h"
+#include "data/EndingsTable.h"
 
 namespace {
 

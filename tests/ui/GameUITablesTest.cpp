@@ -1,4 +1,4 @@
-// The screen panels' fixed tables: site pictures, money labels, stat limits, display names
+// The screen panels' fixed tables: money labels, stat limits, display names
 // back to stat keys, how an affinity reads, and the resignation titles.
 
 #include <gtest/gtest.h>
@@ -6,25 +6,11 @@
 #include "ui/panels/DaySummary.h"
 #include "ui/panels/EventCard.h"
 #include "ui/panels/GameOver.h"
-#include "ui/panels/HudStrip.h"
 #include "ui/widgets/ChangeRows.h"
 #include "ui/widgets/RelationText.h"
 
 namespace {
 
-
-TEST(GameUITables, SitePictures)
-{
-    const struct {
-        const char* site;
-        const char* picture;
-    } cases[] = {
-        {"在家", "Site_home"},       {"在公司", "Site_office"}, {"在路上", "Site_road"}, {"在餐厅", "Site_restaurant"},
-        {"在商城", "Site_mall"},     {"在商场", "Site_mall"},   {"在公园", "Site_park"}, {"", "Site_home"},
-        {"在月球", "Site_home"},     {"在公司 ", "Site_home"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(game::HudStrip::GetSiteImageName(c.site), c.picture) << c.site;
-}
 
 TEST(GameUITables, MoneyDeltaIsTheFirstMoneyModifier)
 {

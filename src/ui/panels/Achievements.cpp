@@ -29,9 +29,9 @@ void MarkTab(engine::widgets::Button* tab, bool open)
 
 void Achievements::Wire()
 {
-    OnClick(btnAchieveCareer, [this] { ShowTab("事业"); });
-    OnClick(btnAchieveLove, [this] { ShowTab("恋爱"); });
-    OnClick(btnAchieveOther, [this] { ShowTab("其他"); });
+    OnClick(btnAchieveCareer, [this] { ShowTab(EndingCategory::Career); });
+    OnClick(btnAchieveLove, [this] { ShowTab(EndingCategory::Love); });
+    OnClick(btnAchieveOther, [this] { ShowTab(EndingCategory::Other); });
 }
 
 void Achievements::OnSceneStart() { ui::SetShown(achievementsPanel, false); }
@@ -39,12 +39,12 @@ void Achievements::OnSceneStart() { ui::SetShown(achievementsPanel, false); }
 void Achievements::Open()
 {
     ui::SetShown(achievementsPanel, true);
-    ShowTab("事业");
+    ShowTab(EndingCategory::Career);
 }
 
 void Achievements::Close() { ui::SetShown(achievementsPanel, false); }
 
-void Achievements::ShowTab(const std::string& category)
+void Achievements::ShowTab(EndingCategory category)
 {
     _achieveFilter = category;
     Refresh();
@@ -62,17 +62,17 @@ void Achievements::Refresh()
     std::vector<const EndInfo*> unlocked;
     std::vector<const EndInfo*> locked;
     for (const auto& [endingId, info] : ctx().endings) {
-        if (info.category != _achieveFilter) continue;
+        if (info.category != NameOf(_achieveFilter)) continue;
         const bool won =
             ach && port::ranges::find(ach->UnlockedEndings(), endingId) != ach->UnlockedEndings().end();
         (won ? unlocked : locked).push_back(&info);
     }
     for (const EndInfo* info : unlocked) SpawnCard(*info, true);
     for (const EndInfo* info : locked) SpawnCard(*info, false);
-    ui::SetText(achieveTabLabel, _achieveFilter + "类");
-    MarkTab(btnAchieveCareer, _achieveFilter == "事业");
-    MarkTab(btnAchieveLove, _achieveFilter == "恋爱");
-    MarkTab(btnAchieveOther, _achieveFilter == "其他");
+    ui::SetText(achieveTabLabel, std::string(NameOf(_achieveFilter)) + "类");
+    MarkTab(btnAchieveCareer, _achieveFilter == EndingCategory::Career);
+    MarkTab(btnAchieveLove, _achieveFilter == EndingCategory::Love);
+    MarkTab(btnAchieveOther, _achieveFilter == EndingCategory::Other);
 }
 
 void Achievements::SpawnCard(const EndInfo& info, bool unlocked)

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "ui/EndInfo.h"
+#include "data/EndInfo.h"
+#include "data/EndingColumns.h"
 #include "ui/ScreenPanel.h"
 
 namespace game {
@@ -23,11 +24,11 @@ public:
     void Close();
 
 private:
-    void ShowTab(const std::string& category);
+    void ShowTab(EndingCategory category);
     void Refresh();
     void SpawnCard(const EndInfo& info, bool unlocked);
 
-    std::string _achieveFilter = "事业";
+    EndingCategory _achieveFilter = EndingCategory::Career;
 };
 
 }  // namespace game

@@ -76,24 +76,15 @@ void HudStrip::UpdateSalaryDisplay()
     if (salaryText && ctx().gameManager) salaryText->SetText(std::to_string(ctx().gameManager->MonthlySalary()));
 }
 
-std::string HudStrip::GetSiteImageName(std::string_view site)
-{
-    if (site == sites::COMPANY) return "Site_office";
-    if (site == sites::ROAD) return "Site_road";
-    if (site == sites::RESTAURANT) return "Site_restaurant";
-    // Conditions call the shopping centre "在商场", older picture names "在商城": both are the mall.
-    if (site == "在商城" || site == sites::MALL) return "Site_mall";
-    if (site == sites::PARK) return "Site_park";
-    return "Site_home";
-}
-
 void HudStrip::UpdateSiteDisplay()
 {
     if (!ctx().gameManager) return;
     const std::string& site = ctx().gameManager->CurrentSite();
     ui::SetText(siteText, site);
     if (!siteImage) return;
-    if (auto picture = ctx().LoadPicture("SiteImage/", GetSiteImageName(site), "Site_home")) siteImage->SetPicture(*picture);
+    if (auto picture = ctx().LoadPicture("SiteImage/", sites::PictureOf(site), sites::DEFAULT_PICTURE)) {
+        siteImage->SetPicture(*picture);
+    }
 }
 
 void HudStrip::UpdateBuffStatus()

@@ -30,7 +30,6 @@ public:
     void UpdateSalaryDisplay();
     void UpdateSiteDisplay();
     void UpdateBuffStatus();
-    static std::string GetSiteImageName(std::string_view site);
 };
 
 }  // namespace game

@@ -1,14 +1,10 @@
 #include "ui/panels/Settlement.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
-#include "core/AchievementManager.h"
 #include "core/GameManager.h"
-#include "core/GameScreen.h"
 #include "core/StatManager.h"
-#include "engine/Log.h"
+#include "data/ScheduleNames.h"
 #include "engine/Text.h"
 #include "event/EventManager.h"
 #include "ui/ScreenContext.h"
@@ -24,27 +20,6 @@ constexpr const char* SALARY_OK = "我知道了";
 constexpr const char* ACHIEVEMENT_TITLE = "成就解锁！";
 constexpr const char* ACHIEVEMENTS_TITLE = "成就解锁！（{}项）";
 constexpr const char* ACHIEVEMENT_OK = "知道了";
-struct OtherAchievement {
-    const char* id;
-    const char* title;
-    const char* desc;
-    bool byOutstanding;  // else by daily wage
-    int threshold;
-};
-
-constexpr OtherAchievement OTHER_ACHIEVEMENTS[] = {
-    {"Other_DS110", "日薪破百", "日薪首次达到110", false, 110},
-    {"Other_DS150", "日薪一百五", "日薪首次达到150", false, 150},
-    {"Other_DS200", "日薪进阶", "日薪首次达到200", false, 200},
-    {"Other_DS500", "日薪高手", "日薪首次达到500", false, 500},
-    {"Other_DS1000", "打工皇帝", "日薪首次达到1000", false, 1000},
-    {"Other_OC1", "初露锋芒", "首次获得卓越评价", true, 1},
-    {"Other_OC5", "渐入佳境", "累计获得5次卓越", true, 5},
-    {"Other_OC10", "卓越常客", "累计获得10次卓越", true, 10},
-    {"Other_OC20", "卓越达人", "累计获得20次卓越", true, 20},
-    {"Other_OC50", "卓越大师", "累计获得50次卓越", true, 50},
-    {"Other_OC50p", "卓越之王", "累计获得超过50次卓越", true, 51},
-};
 
 }  // namespace
 
@@ -120,21 +95,15 @@ void Settlement::OnConfirm()
     // Both confirm buttons and a double tap land here; the day is paid once.
     if (!_isOffWorkSettlement) return;
     ui::SetShown(offWorkPanel, false);
-    StatManager* stats = ctx().statManager;
-    const int increase = stats ? _pendingSettlement.Pay(*stats) : 0;
-    CheckOtherAchievements();
-
-    if (increase <= 0) {
+    GameManager* game = ctx().gameManager;
+    if (!game) return;
+    const SettlementAwards awards = game->ConfirmSettlement(_pendingSettlement);
+    for (const EarnedAchievement& a : awards.earned) _pendingOtherAchievements.emplace_back(a.title, a.desc);
+    if (awards.raiseAchievement.empty()) {
         ContinueOffWorkFlow();
         return;
     }
-    if (increase == 50 && stats && stats->OutstandingCount() != 1) {
-        engine::Log::Info("[DaySalary] 累计卓越{}次 +{} (日薪现为 {})", stats->OutstandingCount(), 50,
-                          stats->DaySalary());
-        ContinueOffWorkFlow();
-        return;
-    }
-    ShowSalaryIncreaseNotice(increase);
+    ShowSalaryIncreaseNotice(awards.raise);
 }
 
 void Settlement::OnOvertime()
@@ -144,37 +113,7 @@ void Settlement::OnOvertime()
     EventManager* events = ctx().eventManager;
     if (!events) return;
     events->SetSkipOffWorkUntil2200();
-    if (EventPtr evt = events->PickFromCategory("111", "")) events->ForceNextEvent(evt);
-}
-
-void Settlement::CheckOtherAchievements()
-{
-    const StatManager* stats = ctx().statManager;
-    if (!stats || !ctx().achManager || !ctx().gameManager) return;
-    const int daySalary = stats->DaySalary();
-    const int outstanding = stats->OutstandingCount();
-    for (const OtherAchievement& a : OTHER_ACHIEVEMENTS) {
-        CollectIf((a.byOutstanding ? outstanding : daySalary) >= a.threshold, a.id, a.title, a.desc);
-    }
-}
-
-void Settlement::CollectIf(bool condition, const std::string& endingId, const std::string& title,
-                           const std::string& desc)
-{
-    if (!condition || !ctx().achManager || !ctx().gameManager) return;
-    const auto& unlocked = ctx().achManager->UnlockedEndings();
-    if (std::find(unlocked.begin(), unlocked.end(), endingId) != unlocked.end()) return;
-    ctx().gameManager->UnlockAchievement(endingId);
-    _pendingOtherAchievements.emplace_back(title, desc);
-}
-
-std::string Settlement::GetSalaryAchievementId(int increase)
-{
-    if (increase >= 50) return "Salary_Outstanding";
-    if (increase >= 30) return "Salary_Excellent";
-    if (increase >= 20) return "Salary_Good";
-    if (increase >= 1) return "Salary_Qualify";
-    return {};
+    if (EventPtr evt = events->PickFromCategory(schedule::WORK_CATEGORY, "")) events->ForceNextEvent(evt);
 }
 
 std::string Settlement::GetSalaryNoticeMessage(int increase)
@@ -190,24 +129,17 @@ void Settlement::ShowSalaryIncreaseNotice(int increase)
 {
     ctx().prompts.Ask(Prompt(Question::SalaryRaise, SALARY_TITLE, GetSalaryNoticeMessage(increase), SALARY_OK,
                              [this] { ContinueOffWorkFlow(); }));
-    const std::string achievementId = GetSalaryAchievementId(increase);
-    if (!achievementId.empty() && ctx().gameManager) ctx().gameManager->UnlockAchievement(achievementId);
 }
 
+// A failing day skips the pop-up: the run ends at the close.
 void Settlement::ContinueOffWorkFlow()
 {
     const int rating = ctx().statManager ? ctx().statManager->WorkDaySummary() : 0;
-    if (rating >= PASSING_RATING) {
-        if (!_pendingOtherAchievements.empty()) {
-            ShowPendingAchievementPopup();
-        } else {
-            ContinueOffWorkFlow_AfterAchieve();
-        }
+    if (rating >= PASSING_RATING && !_pendingOtherAchievements.empty()) {
+        ShowPendingAchievementPopup();
         return;
     }
-    _isOffWorkSettlement = false;
-    _pendingOtherAchievements.clear();
-    if (ctx().gameManager) ctx().gameManager->TriggerGameOver("WorkDaySummary");
+    Close();
 }
 
 void Settlement::ShowPendingAchievementPopup()
@@ -226,18 +158,14 @@ void Settlement::ShowPendingAchievementPopup()
     }
     _pendingOtherAchievements.clear();
     ctx().prompts.Ask(
-        Prompt(Question::Achievement, title, text, ACHIEVEMENT_OK, [this] { ContinueOffWorkFlow_AfterAchieve(); }));
+        Prompt(Question::Achievement, title, text, ACHIEVEMENT_OK, [this] { Close(); }));
 }
 
-void Settlement::ContinueOffWorkFlow_AfterAchieve()
+void Settlement::Close()
 {
-    if (ctx().statManager) ctx().statManager->ResetDailyWork();
     _isOffWorkSettlement = false;
-    if (ctx().screen) ctx().screen->UpdateAll();
-    EventManager* events = ctx().eventManager;
-    if (events) events->ClearSettlementActive();
-    if (ctx().gameManager) ctx().gameManager->SetSettlementDoneToday(true);
-    if (events) events->RequestNextEvent(events->AfterSettlement());
+    _pendingOtherAchievements.clear();
+    if (ctx().gameManager) ctx().gameManager->CloseSettlement();
 }
 
 }  // namespace game

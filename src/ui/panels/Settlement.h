@@ -25,19 +25,16 @@ public:
     void Wire();
     void Show();
 
-    static std::string GetSalaryAchievementId(int increase);
     static std::string GetSalaryNoticeMessage(int increase);
 
 private:
     void OnConfirm();
     void OnOvertime();
     void SpawnWorkStatRow(const std::string& statName, int value);
-    void CheckOtherAchievements();
-    void CollectIf(bool condition, const std::string& endingId, const std::string& title, const std::string& desc);
     void ShowSalaryIncreaseNotice(int increase);
     void ContinueOffWorkFlow();
     void ShowPendingAchievementPopup();
-    void ContinueOffWorkFlow_AfterAchieve();
+    void Close();
 
     WorkSettlement _pendingSettlement;  // shown on the settlement, paid at its confirm
     bool _isOffWorkSettlement = false;

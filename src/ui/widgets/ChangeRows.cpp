@@ -11,10 +11,7 @@
 namespace game {
 ChangeRows::Prediction ChangeRows::Predict(const StatManager* stats, const StatModifier& m)
 {
-    if (!stats) return {0, m.delta, m.delta};
-    const int oldVal = stats->GetStatValue(m.statName);
-    const int effective = stats->GetEffectiveDelta(m.delta);
-    return {oldVal, effective, StatManager::ClampValue(m.statName, oldVal + effective)};
+    return stats ? stats->Preview(m) : Prediction{0, m.delta, m.delta};
 }
 
 const std::vector<std::string> ChangeRows::LifeStats = {"Power", "Spirit", "Health"};

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/StatManager.h"
 #include "data/EventData.h"
 #include "engine/ResourceLookup.h"
 #include "ui/ScreenPanel.h"
@@ -16,7 +17,6 @@ namespace game {
 
 class NPCManager;
 class StatChangeRow;
-class StatManager;
 
 class ChangeRows {
 public:
@@ -30,12 +30,8 @@ public:
     static bool InGroup(const std::vector<std::string>& group, std::string_view stat);
     static int GetStatMax(std::string_view statName);
 
-    // A change as the rows show it: the value now, the delta after buffs, the value after.
-    struct Prediction {
-        int oldVal = 0;
-        int effective = 0;
-        int newVal = 0;
-    };
+    // A change as the rows show it (StatManager::Preview); without stats, the change as written.
+    using Prediction = StatManager::ChangePreview;
     static Prediction Predict(const StatManager* stats, const StatModifier& m);
 
 #define CHANGE_ROWS_WIDGETS(W)                                                                       \

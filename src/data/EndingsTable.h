@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/OrderedMap.h"
-#include "ui/EndInfo.h"
+#include "data/EndInfo.h"
 
 namespace game {
 

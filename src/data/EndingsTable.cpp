@@ -1,4 +1,4 @@
-#include "ui/EndingsTable.h"
+#include "data/EndingsTable.h"
 
 #include <algorithm>
 #include <string>

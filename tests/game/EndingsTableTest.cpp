@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "ui/EndingsTable.h"
+#include "data/EndingsTable.h"
 
 namespace {
 
