@@ -1,8 +1,6 @@
 // The end of the after-work settlement, the same for the settlement screen, the simulator and
 // the tests' players, so a simulated run earns what a played one earns.
 
-#include <algorithm>
-
 #include "core/AchievementManager.h"
 #include "core/GameManager.h"
 #include "core/GameScreen.h"
@@ -22,8 +20,7 @@ SettlementAwards GameManager::ConfirmSettlement(const WorkSettlement& pay)
     SettlementAwards awards;
     awards.raise = pay.Pay(*statManager);
     for (const EarnedAchievement& a : BonusAchievementsReached(*statManager)) {
-        const auto& unlocked = achManager->UnlockedEndings();
-        if (std::find(unlocked.begin(), unlocked.end(), a.id) != unlocked.end()) continue;
+        if (achManager->IsUnlocked(a.id)) continue;
         UnlockAchievement(std::string(a.id));
         awards.earned.push_back(a);
     }

@@ -2,7 +2,6 @@
 // tests' players all confirm it: the pay, the bonus achievements earned once, a first grade's
 // raise with its own, then the evening or a failing day's end.
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,11 +35,7 @@ protected:
         return world.game->ConfirmSettlement(game::WorkSettlement::Of(*world.stats));
     }
 
-    bool Unlocked(const std::string& id) const
-    {
-        const auto& unlocked = world.ach->UnlockedEndings();
-        return std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end();
-    }
+    bool Unlocked(const std::string& id) const { return world.ach->IsUnlocked(id); }
 
     CoreScene world;
 };
