@@ -13,6 +13,7 @@
 #include "core/TimeManager.h"
 #include "debug/DebugStatPanel.h"
 #include "event/EventManager.h"
+#include "sound/SoundCues.h"
 #include "ui/widgets/AchievementItemUI.h"
 #include "ui/widgets/AttriIcons.h"
 #include "ui/GameUI.h"
@@ -39,6 +40,8 @@ void RegisterComponents(engine::ComponentRegistry& registry, std::string_view sc
     registry.Register<game::SaveManager>("SaveManager");
     registry.Register<game::StatManager>("StatManager");
     registry.Register<game::TimeManager>("TimeManager");
+
+    registry.Register<game::SoundCues>("SoundCues");
 
     registry.Register<game::AchievementItemUI>("AchievementItemUI");
     registry.Register<game::DebugStatPanel>("DebugStatPanel");

@@ -5,6 +5,7 @@
 #include "app/ComponentCatalog.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferenceStore.h"
+#include "engine/PlayerSettings.h"
 #include "engine/ProfileFolder.h"
 #include "engine/widgets/SceneFile.h"
 
@@ -63,12 +64,23 @@ GameHost::GameHost(const Options& options)
         _prefs = std::move(store);
         if (!_problem.empty()) return;
     }
+    if (!options.headless && !options.noAudio) {
+        // Nothing of SDL's audio starts here: the device opens at the first sound.
+#ifdef __EMSCRIPTEN__
+        constexpr bool WAIT_FOR_GESTURE = true;
+#else
+        constexpr bool WAIT_FOR_GESTURE = false;
+#endif
+        _sound = std::make_unique<render::SdlSoundPlayer>(_resources, WAIT_FOR_GESTURE);
+        _sound->SetVolume(engine::PlayerSettings::Load(*_prefs).Loudness());
+    }
     RegisterComponents(_registry, options.scene);
     engine::Services services;
     services.random = &_random;
     services.clock = &_clock;
     services.prefs = _prefs.get();
     services.resources = &_resources;
+    services.sound = _sound.get();
     _scene = std::make_unique<engine::Scene>(services);
     _scene->Load(engine::widgets::SceneFile::Builder({&_registry, &_resources}, options.scene, _report));
     if (_report->unreadable()) {

@@ -14,6 +14,7 @@
 #include "engine/WallClock.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/LoadReport.h"
+#include "render/SdlSoundPlayer.h"
 
 namespace app {
 
@@ -29,6 +30,8 @@ public:
     const engine::widgets::LoadReport& report() const { return *_report; }
     const std::filesystem::path& profileFolder() const { return _profile; }
     engine::PreferenceStore& prefs() { return *_prefs; }
+    // The speakers of a window that may play sound; null headless and with --no-audio.
+    render::SdlSoundPlayer* sound() { return _sound.get(); }
     // Why the game cannot run (a profile that cannot hold the saves, a scene file that cannot
     // be loaded); empty when it can. Nothing else may be asked of a host with a problem.
     const std::string& problem() const { return _problem; }
@@ -39,6 +42,7 @@ private:
     engine::SystemWallClock _clock;
     std::unique_ptr<engine::PreferenceStore> _prefs;
     engine::ResourceLookup _resources;
+    std::unique_ptr<render::SdlSoundPlayer> _sound;
     engine::ComponentRegistry _registry;
     std::shared_ptr<engine::widgets::LoadReport> _report = std::make_shared<engine::widgets::LoadReport>();
     std::unique_ptr<engine::Scene> _scene;

@@ -35,6 +35,7 @@ std::string Usage()
            "  --fullscreen       start in fullscreen (F11 toggles it)\n"
            "  --quit-after-first-frame\n"
            "                     quit once the window shows its first frame (for measuring start-up)\n"
+           "  --no-audio         play no sound (headless runs never do)\n"
            "  --no-save          play without saving: nothing is read from or written to the saved games\n"
            "                     (without it, a profile that cannot hold them stops the game)\n"
            "  --headless         run the scene without a window at a fixed frame step\n"
@@ -78,6 +79,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::filesys
             flag(o.fullscreen);
         } else if (arg == "--quit-after-first-frame") {
             flag(o.quitAfterFirstFrame);
+        } else if (arg == "--no-audio") {
+            flag(o.noAudio);
         } else if (arg == "--no-save") {
             flag(o.noSave);
         } else if (arg == "--seed" || arg == "--frames" || arg == "--profile" || arg == "--content" ||

@@ -16,6 +16,7 @@ struct Options {
     bool drive = false;
     bool fullscreen = false;
     bool quitAfterFirstFrame = false;  // the window closes once its first frame is presented
+    bool noAudio = false;  // a window that plays no sound
     bool noSave = false;  // an in-memory store: nothing is read from or written to the profile's saves
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> profile;

@@ -155,7 +155,9 @@ bool WindowFrontEnd::Step(bool mayWait)
 {
     State& st = *_state;
     engine::Scene& scene = _host.scene();
-    const float due = scene.sequences().SecondsUntilDue();
+    render::SdlSoundPlayer* sound = _host.sound();
+    if (sound) sound->Service();
+    const float due = std::min(scene.sequences().SecondsUntilDue(), sound ? sound->SecondsUntilService() : INFINITY);
     SDL_Event e;
     int have = 0;
     if (st.animating || st.mustDraw || !mayWait) {
@@ -176,9 +178,13 @@ bool WindowFrontEnd::Step(bool mayWait)
             canvas.tree().FitTo(view);  // a resize lands before the next draw
             switch (a.kind) {
             case render::InputAction::Kind::Tap:
+                if (sound) sound->AllowStart();
                 if (view.InContent(a.pixel)) canvas.input().Tap(view.ToReference(a.pixel));
                 break;
-            case render::InputAction::Kind::Key: canvas.PressKey(a.key); break;
+            case render::InputAction::Kind::Key:
+                if (sound) sound->AllowStart();
+                canvas.PressKey(a.key);
+                break;
             case render::InputAction::Kind::Scroll:
                 canvas.input().Scroll(view.ToReference(a.pixel), a.scrollPixels / view.scale());
                 break;

@@ -89,6 +89,7 @@ void AchievementManager::UnlockAchievement(const std::string& endingId, int curr
     _bestDays = std::max(_bestDays, currentDay);
     _achievementRecords.push_back(AchievementRecord{endingId, NowText(), currentDay});
     Save();
+    OnAchievementUnlocked.Emit(endingId);
 }
 
 std::optional<AchievementRecord> AchievementManager::GetAchievementRecord(std::string_view endingId) const

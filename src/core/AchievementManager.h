@@ -11,6 +11,7 @@
 
 #include "core/AchievementRecords.h"
 #include "engine/Component.h"
+#include "engine/Signal.h"
 
 namespace game {
 
@@ -24,6 +25,9 @@ public:
     static constexpr std::size_t MAX_RUN_HISTORY = 20;
     static constexpr int TOTAL_ENDINGS = 21;
     static constexpr std::size_t SUMMARY_RUNS = 5;
+
+    // An ending or achievement reached for the first time.
+    engine::Signal<const std::string&> OnAchievementUnlocked;
 
     int PlayCount() const { return _playCount; }
     int BestDays() const { return _bestDays; }

@@ -251,6 +251,7 @@ void GameManager::TriggerGameOver(const std::string& reason)
     const std::string endingId = MapGameOverReason(reason);
     const int day = timeManager->CurrentDay();
     achManager->RecordFinishedRun(day, endingId, _loveEndingId);
+    OnGameOver.Emit(endingId);
     if (gameUI) gameUI->ShowGameOver(endingId, day, *statManager, *achManager);
 }
 

@@ -79,6 +79,9 @@ public:
     // settlement closed and marked done, and the evening goes on.
     void CloseSettlement();
 
+    // A run ended, with its ending id, before the game-over panel shows.
+    engine::Signal<const std::string&> OnGameOver;
+
     TimeManager* timeManager = nullptr;
     StatManager* statManager = nullptr;
     EventManager* eventManager = nullptr;

@@ -63,8 +63,13 @@ Widget* WidgetInput::HitTest(Vec2 point)
 Button* WidgetInput::Tap(Vec2 point)
 {
     Widget* hit = HitTest(point);
-    auto* button = dynamic_cast<Button*>(hit);
+    return Click(dynamic_cast<Button*>(hit));
+}
+
+Button* WidgetInput::Click(Button* button)
+{
     if (!button || !button->Click()) return nullptr;
+    onButtonClicked.Emit(*button);
     return button;
 }
 
@@ -126,7 +131,7 @@ Button* WidgetInput::PressKey(Key key)
         const auto buttons = VisibleButtons(TopmostPanel());
         const auto index = static_cast<std::size_t>(key) - static_cast<std::size_t>(Key::Digit1);
         if (index >= buttons.size()) return nullptr;
-        return buttons[index]->Click() ? buttons[index] : nullptr;
+        return Click(buttons[index]);
     }
     if (key == Key::Tab) {
         auto buttons = VisibleButtons(TopmostPanel());
@@ -148,7 +153,7 @@ Button* WidgetInput::PressKey(Key key)
                 }
             }
         }
-        return target && target->Click() ? target : nullptr;
+        return Click(target);
     }
     return nullptr;
 }

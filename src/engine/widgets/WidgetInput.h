@@ -17,6 +17,10 @@ class WidgetInput {
 public:
     explicit WidgetInput(WidgetTree& tree) : _tree(tree) {}
 
+    // After a tap or a key clicked a button (its own onClick has run): for feedback that any
+    // button gives, a sound or a buzz.
+    Signal<Button&> onButtonClicked;
+
     // Reference-space point; null on empty space.
     Widget* HitTest(Vec2 point);
     // Returns the button clicked, or null.
@@ -36,6 +40,7 @@ public:
     bool focusShown() const { return _focusShown; }
 
 private:
+    Button* Click(Button* button);
     bool InTree(const Widget* w) const;
 
     WidgetTree& _tree;
