@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Slider.h"
+#include "render/HighContrast.h"
 #include "render/Shapes.h"
 
 namespace render {
@@ -58,19 +59,26 @@ void Renderer::Draw(WidgetTree& tree, const Viewport& view, const Widget* focus)
     tree.UpdateLayout();
     _view = view;
     _focus = focus;
+    _presentation = tree.presentation();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
     const SDL_FRect content = Snap(view.content());
-    _shapes.Fill(content, ToSdl(tree.background().WithAlpha(1.0f), 1.0f));
+    const Color background = SurfaceColor(tree.background().WithAlpha(1.0f));
+    _shapes.Fill(content, ToSdl(background, 1.0f));
     const SDL_Rect clip = ToInt(content);
-    for (const auto& child : tree.root().children()) DrawWidget(*child, 1.0f, clip);
+    for (const auto& child : tree.root().children()) DrawWidget(*child, 1.0f, clip, contrast::IsLight(background));
     SDL_RenderSetClipRect(_renderer, nullptr);
     _text.EndFrame();
     _pictures.EndFrame();
 }
 
-void Renderer::DrawWidget(const Widget& w, float parentOpacity, const SDL_Rect& clip)
+Color Renderer::SurfaceColor(const Color& c) const
+{
+    return _presentation.highContrast ? contrast::Surface(c) : c;
+}
+
+void Renderer::DrawWidget(const Widget& w, float parentOpacity, const SDL_Rect& clip, bool onLight)
 {
     if (!w.activeSelf()) return;
     const float opacity = parentOpacity * w.opacity();
@@ -82,14 +90,21 @@ void Renderer::DrawWidget(const Widget& w, float parentOpacity, const SDL_Rect& 
     case WidgetKind::Button: DrawButton(static_cast<const Button&>(w), r, opacity); break;
     case WidgetKind::Image: DrawImage(static_cast<const Image&>(w), r, opacity); break;
     case WidgetKind::Slider: DrawSlider(static_cast<const Slider&>(w), r, opacity); break;
-    case WidgetKind::Label: DrawLabel(static_cast<const Label&>(w), r, opacity, clip); break;
+    case WidgetKind::Label: DrawLabel(static_cast<const Label&>(w), r, opacity, clip, onLight); break;
     case WidgetKind::Container: break;
     }
     SDL_Rect childClip = clip;
     if (w.kind() == WidgetKind::Container && static_cast<const Container&>(w).clip()) {
         childClip = Intersect(clip, ToInt(r));
     }
-    for (const auto& child : w.children()) DrawWidget(*child, opacity, childClip);
+    // High contrast picks a text's colour by what it sits on: the nearest surface drawn under it.
+    if (const auto* g = dynamic_cast<const Graphic*>(&w);
+        g && g->enabled() && (w.kind() == WidgetKind::Panel || w.kind() == WidgetKind::Button)) {
+        const auto* b = dynamic_cast<const Button*>(&w);
+        const Color c = b ? ButtonColor(*b) : SurfaceColor(g->color());
+        if (c.a >= 0.5f) onLight = contrast::IsLight(c);
+    }
+    for (const auto& child : w.children()) DrawWidget(*child, opacity, childClip, onLight);
     if (&w == _focus) {
         SetClip(clip);
         _shapes.Outline(r, FOCUS_RING, 3.0f * std::max(1.0f, _view.scale()));
@@ -99,16 +114,22 @@ void Renderer::DrawWidget(const Widget& w, float parentOpacity, const SDL_Rect& 
 void Renderer::DrawPanel(const Panel& p, const SDL_FRect& r, float opacity)
 {
     if (!p.enabled()) return;
-    _shapes.Fill(r, ToSdl(p.color(), opacity), p.cornerRadius() * _view.scale());
+    _shapes.Fill(r, ToSdl(SurfaceColor(p.color()), opacity), p.cornerRadius() * _view.scale());
     if (p.picture()) DrawPicture(p.picture(), r, ToSdl(Color::White(), opacity), false, 0.0);
 }
 
 void Renderer::DrawButton(const Button& b, const SDL_FRect& r, float opacity)
 {
     if (!b.enabled()) return;
-    const Color& c = b.interactable() ? b.color() : b.disabledColor();
+    const Color c = ButtonColor(b);
     _shapes.Fill(r, ToSdl(c, opacity), b.cornerRadius() * _view.scale());
     if (b.picture()) DrawPicture(b.picture(), r, ToSdl(b.interactable() ? Color::White() : c, opacity), true, 0.0);
+}
+
+Color Renderer::ButtonColor(const Button& b) const
+{
+    if (b.interactable()) return b.color();
+    return _presentation.highContrast ? contrast::DisabledButton(b.disabledColor()) : b.disabledColor();
 }
 
 void Renderer::DrawImage(const Image& i, const SDL_FRect& r, float opacity)
@@ -126,12 +147,13 @@ void Renderer::DrawSlider(const Slider& s, const SDL_FRect& r, float opacity)
     if (filled >= 1.0f) _shapes.Fill({r.x, r.y, filled, r.h}, ToSdl(s.fillColor(), opacity), std::min(radius, filled * 0.5f));
 }
 
-void Renderer::DrawLabel(const Label& l, const SDL_FRect& r, float opacity, const SDL_Rect& clip)
+void Renderer::DrawLabel(const Label& l, const SDL_FRect& r, float opacity, const SDL_Rect& clip, bool onLight)
 {
     if (!l.enabled()) return;
     const int boxW = static_cast<int>(r.w);
     const int boxH = static_cast<int>(r.h);
-    const TextRenderer::Texture t = _text.Get(l, boxW, boxH, _view.scale());
+    const Color ink = _presentation.highContrast ? contrast::Text(l.color(), onLight) : l.color();
+    const TextRenderer::Texture t = _text.Get(l, boxW, boxH, _view.scale(), ink);
     if (!t.texture) return;
     float x = r.x;
     if (l.hAlign() == HAlign::Center) x += static_cast<float>((boxW - t.w) / 2);
@@ -141,7 +163,7 @@ void Renderer::DrawLabel(const Label& l, const SDL_FRect& r, float opacity, cons
     if (l.vAlign() == VAlign::Bottom) y += r.h - static_cast<float>(t.h);
     // A text never leaves its rectangle.
     SetClip(Intersect(clip, ToInt(r)));
-    SDL_SetTextureAlphaMod(t.texture, Color::ToByte(l.color().a * opacity));
+    SDL_SetTextureAlphaMod(t.texture, Color::ToByte(ink.a * opacity));
     const SDL_FRect dst{x, y, static_cast<float>(t.w), static_cast<float>(t.h)};
     SDL_RenderCopyF(_renderer, t.texture, nullptr, &dst);
     SetClip(clip);

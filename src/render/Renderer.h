@@ -37,12 +37,15 @@ public:
     PictureCache& pictures() { return _pictures; }
 
 private:
-    void DrawWidget(const engine::widgets::Widget& w, float parentOpacity, const SDL_Rect& clip);
+    void DrawWidget(const engine::widgets::Widget& w, float parentOpacity, const SDL_Rect& clip, bool onLight);
+    engine::widgets::Color SurfaceColor(const engine::widgets::Color& c) const;
+    engine::widgets::Color ButtonColor(const engine::widgets::Button& b) const;
     void DrawPanel(const engine::widgets::Panel& p, const SDL_FRect& r, float opacity);
     void DrawButton(const engine::widgets::Button& b, const SDL_FRect& r, float opacity);
     void DrawImage(const engine::widgets::Image& i, const SDL_FRect& r, float opacity);
     void DrawSlider(const engine::widgets::Slider& s, const SDL_FRect& r, float opacity);
-    void DrawLabel(const engine::widgets::Label& l, const SDL_FRect& r, float opacity, const SDL_Rect& clip);
+    void DrawLabel(const engine::widgets::Label& l, const SDL_FRect& r, float opacity, const SDL_Rect& clip,
+                   bool onLight);
     void DrawPicture(const engine::widgets::Picture& p, const SDL_FRect& r, SDL_Color tint, bool keepAspect,
                      double angle);
     void SetClip(const SDL_Rect& clip);
@@ -53,6 +56,7 @@ private:
     Shapes _shapes;
     engine::widgets::Viewport _view;
     const engine::widgets::Widget* _focus = nullptr;
+    engine::widgets::WidgetTree::Presentation _presentation;
 };
 
 }  // namespace render

@@ -29,8 +29,9 @@ Tint ToTint(const Color& c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Co
 TextStyle TextStyle::Of(const engine::widgets::Label& label, int boxW, int boxH, float scale)
 {
     TextStyle style;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize() * scale)));
-    style.minPixelSize = label.minFontSize() > 0 ? std::max(1, static_cast<int>(std::lround(label.minFontSize() * scale))) : 0;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(label.shownFontSize() * scale)));
+    style.minPixelSize =
+        label.minFontSize() > 0 ? std::max(1, static_cast<int>(std::lround(label.shownMinFontSize() * scale))) : 0;
     style.bold = label.bold();
     style.rich = label.richText();
     style.wrap = label.wrap();

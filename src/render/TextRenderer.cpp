@@ -8,10 +8,12 @@
 #include "render/TextLayout.h"
 
 namespace render {
-TextRenderer::Texture TextRenderer::Get(const engine::widgets::Label& label, int boxW, int boxH, float scale)
+TextRenderer::Texture TextRenderer::Get(const engine::widgets::Label& label, int boxW, int boxH, float scale,
+                                        const engine::widgets::Color& color)
 {
     if (label.text().empty()) return {};
-    const TextStyle style = TextStyle::Of(label, boxW, boxH, scale);
+    TextStyle style = TextStyle::Of(label, boxW, boxH, scale);
+    style.color = color.WithAlpha(1.0f);
 
     std::string key = fmt::format("{}|{}|{:d}{:d}{:d}|{}|{}|{}|{:.3f}|{}\x1f", style.pixelSize, style.minPixelSize,
                                   style.bold, style.rich, style.wrap, static_cast<int>(style.align), boxW,

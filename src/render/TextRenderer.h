@@ -26,8 +26,10 @@ public:
 
     TextRenderer(SDL_Renderer* renderer, GlyphCache& glyphs) : _renderer(renderer), _glyphs(glyphs) {}
 
-    // The label in a box of boxW×boxH pixels, at `scale` pixels per reference unit.
-    Texture Get(const engine::widgets::Label& label, int boxW, int boxH, float scale);
+    // The label in a box of boxW×boxH pixels, at `scale` pixels per reference unit, in `color`
+    // (the label's own, or the high-contrast one).
+    Texture Get(const engine::widgets::Label& label, int boxW, int boxH, float scale,
+                const engine::widgets::Color& color);
     // Ends a drawn frame; textures unused for many frames are freed.
     void EndFrame();
 

@@ -26,7 +26,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> ROW_PAREN
 
 }  // namespace
 
-WidgetTextFit::WidgetTextFit(const std::filesystem::path& content, const std::string& scene, render::FontLibrary& fonts)
+WidgetTextFit::WidgetTextFit(const std::filesystem::path& content, const std::string& scene, render::FontLibrary& fonts,
+                             float textScale)
     : _lookup(content), _glyphs(fonts)
 {
     // Only the widgets matter here: the scene's components are left out (reported, not built).
@@ -38,6 +39,7 @@ WidgetTextFit::WidgetTextFit(const std::filesystem::path& content, const std::st
         return;
     }
     _tree = &canvas->tree();
+    _tree->SetPresentation({.textScale = textScale});
 }
 
 engine::widgets::Label* WidgetTextFit::Find(const std::string& widget)

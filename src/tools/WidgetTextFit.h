@@ -1,6 +1,6 @@
 #pragma once
 // Lays a text out in a label of the real scene the way the renderer would at the reference
-// size (720×1280, one pixel per unit): the scene file's widget, the shipped faces, the render
+// size (720×1280, one pixel per unit) and a text size of the settings: the scene file's widget, the shipped faces, the render
 // layer's line breaking and shrinking. A label in a scrolling list first grows to the text as
 // the screens make it grow.
 
@@ -27,8 +27,10 @@ namespace tools {
 
 class WidgetTextFit {
 public:
-    // `scene` is the scene file's path inside `content`.
-    WidgetTextFit(const std::filesystem::path& content, const std::string& scene, render::FontLibrary& fonts);
+    // `scene` is the scene file's path inside `content`; `textScale` is the text size the
+    // player chose in the settings (1 the scene's own).
+    WidgetTextFit(const std::filesystem::path& content, const std::string& scene, render::FontLibrary& fonts,
+                  float textScale);
 
     // Why the scene gave no widgets; empty when it loaded.
     const std::string& problem() const { return _problem; }

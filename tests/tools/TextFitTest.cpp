@@ -89,7 +89,7 @@ TEST_F(TextFit, EachKindOfProblemInTheWidgetThatShowsIt)
          Severity::Warning},
         {"noSuchLabel", "好", "the scene has no label noSuchLabel"},
     };
-    tools::WidgetTextFit fit(folder.Path(), "scenes/main.json", fonts);
+    tools::WidgetTextFit fit(folder.Path(), "scenes/main.json", fonts, 1.0f);
     ASSERT_EQ(fit.problem(), "");
     for (const Case& c : cases) {
         const std::vector<FitProblem> problems = fit.Check(c.widget, c.text);
@@ -118,7 +118,7 @@ TEST_F(TextFit, FindingsArePlacedAtTheRowAndColumnOfTheText)
     std::ofstream(folder / "tables/endings.csv", std::ios::binary)
         << "id,image,endingId,title,desc,category\n1,Dead_Money,Dead_Money,穷\uE000,,其他\n";
 
-    tools::WidgetTextFit fit(folder.Path(), "scenes/main.json", fonts);
+    tools::WidgetTextFit fit(folder.Path(), "scenes/main.json", fonts, 1.0f);
     const std::vector<LintFinding> findings = tools::CheckTextFit(folder.Path(), fit);
     const auto has = [&](const std::string& file, int line, const std::string& column, const std::string& start) {
         return std::any_of(findings.begin(), findings.end(), [&](const LintFinding& x) {

@@ -223,3 +223,14 @@ TEST(KeyNames, RoundTrip)
 }
 
 }  // namespace
+
+TEST_F(Screen, EveryClickIsAnnouncedAfterTheButtonsOwnHandler)
+{
+    std::vector<std::string> heard;
+    input.onButtonClicked.Connect([&](Button& b) { heard.push_back(b.name() + " after " + clicks.back()); });
+    input.Tap({400, 850});
+    input.PressKey(Key::Digit1);
+    no->SetInteractable(false);
+    input.Tap({400, 850});  // a disabled button clicks nothing, so nothing is heard
+    EXPECT_EQ(heard, (std::vector<std::string>{"btnNo after btnNo", "btnYes after btnYes"}));
+}

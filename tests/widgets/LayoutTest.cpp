@@ -107,6 +107,24 @@ TEST(WidgetTree, RevisionMovesOnlyOnRealChanges)
     EXPECT_GT(tree.revision(), before);
 }
 
+TEST(WidgetTree, TheTextScaleSetsEveryLabelLargerButLetsItShrinkAsFarAsBefore)
+{
+    WidgetTree tree;
+    auto& title = tree.root().AddChild<Label>("title");
+    title.SetFontSize(36);
+    title.SetMinFontSize(26);
+    auto& caption = tree.root().AddChild<Label>("caption");
+    caption.SetFontSize(22);
+    const auto before = tree.revision();
+    tree.SetPresentation({.textScale = 1.3f});
+    EXPECT_GT(tree.revision(), before) << "every text is laid out again";
+    EXPECT_FLOAT_EQ(title.shownFontSize(), 46.8f);
+    EXPECT_FLOAT_EQ(title.shownMinFontSize(), 26.0f);
+    EXPECT_FLOAT_EQ(caption.shownFontSize(), 28.6f);
+    EXPECT_FLOAT_EQ(caption.shownMinFontSize(), 0.0f) << "a label that never shrinks still does not";
+    EXPECT_FLOAT_EQ(caption.fontSize(), 22.0f) << "the scene's own size is kept for the next change";
+}
+
 TEST(Slider, KeepsValueInsideRange)
 {
     Slider s("s");

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/widgets/WidgetTree.h"
+
 namespace engine::widgets {
+
+float Label::TextScale() const { return tree() ? tree()->presentation().textScale : 1.0f; }
+
 void Label::SetText(std::string value)
 {
     if (Assign(_text, std::move(value))) Touch();

@@ -2,6 +2,7 @@
 // A text label: rich text (colour and bold tags), font size in reference units, alignment,
 // and wrapping at its width. The renderer lays the text out at the window's real scale.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/widgets/Graphic.h"
@@ -41,8 +42,14 @@ public:
     // When above 0, text that does not fit is set smaller, down to this size.
     float minFontSize() const { return _minFontSize; }
     void SetMinFontSize(float size);
+    // The sizes the text is set at: the scene's, times the text scale the player chose for
+    // the tree (settings). Whoever lays text out uses these. The smallest size stays the
+    // scene's, so a text that fits its box at the scene's size still fits at a larger one.
+    float shownFontSize() const { return _fontSize * TextScale(); }
+    float shownMinFontSize() const { return std::min(_minFontSize, shownFontSize()); }
 
 private:
+    float TextScale() const;
     std::string _text;
     float _fontSize = 28.0f;
     float _minFontSize = 0.0f;

@@ -61,6 +61,23 @@ public:
         MarkChanged();
     }
 
+    // How the player asked the tree to be shown (the settings panel): text larger by a factor,
+    // high contrast, and motion reduced to fades. Text size moves every label, so the layout
+    // is resolved again.
+    struct Presentation {
+        float textScale = 1.0f;
+        bool highContrast = false;
+        bool reduceMotion = false;
+        friend bool operator==(const Presentation&, const Presentation&) = default;
+    };
+    const Presentation& presentation() const { return _presentation; }
+    void SetPresentation(const Presentation& p)
+    {
+        if (p == _presentation) return;
+        _presentation = p;
+        MarkLayoutDirty();
+    }
+
     // Frame bookkeeping for destroyed widgets: kept until the frame after next, when their
     // scene objects are gone too.
     void Bury(std::unique_ptr<Widget> widget);
@@ -80,6 +97,7 @@ private:
     bool _layoutDirty = true;
     float _referenceHeight = REFERENCE_HEIGHT;
     Color _background{0.96f, 0.95f, 0.92f, 1.0f};
+    Presentation _presentation;
 };
 
 }  // namespace engine::widgets
