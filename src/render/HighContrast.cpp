@@ -30,7 +30,8 @@ bool MidGrey(const Color& c)
 
 float Lightness(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
-bool IsLight(const Color& c) { return Lightness(c) > 0.5f; }
+// The primary blue counts as dark: its white label stays white.
+bool IsLight(const Color& c) { return Lightness(c) > 0.7f; }
 
 Color Surface(const Color& c)
 {
@@ -41,7 +42,10 @@ Color DisabledButton(const Color& c) { return MidGrey(c) ? SECONDARY_INK.WithAlp
 
 Color Text(const Color& c, bool onLight)
 {
-    if (!MidGrey(c)) return c;
+    // Ink on a dark surface (a disabled button) and white on a light one turn over too.
+    const float l = Lightness(c);
+    const bool turns = MidGrey(c) || (l <= GREY_LOW && !onLight) || (Grey(c) && l >= GREY_HIGH && onLight);
+    if (!turns) return c;
     return (onLight ? INK : Color::White()).WithAlpha(c.a);
 }
 

@@ -31,7 +31,7 @@ TextStyle TextStyle::Of(const engine::widgets::Label& label, int boxW, int boxH,
     TextStyle style;
     style.pixelSize = std::max(1, static_cast<int>(std::lround(label.shownFontSize() * scale)));
     style.minPixelSize =
-        label.minFontSize() > 0 ? std::max(1, static_cast<int>(std::lround(label.shownMinFontSize() * scale))) : 0;
+        label.shownMinFontSize() > 0 ? std::max(1, static_cast<int>(std::lround(label.shownMinFontSize() * scale))) : 0;
     style.bold = label.bold();
     style.rich = label.richText();
     style.wrap = label.wrap();

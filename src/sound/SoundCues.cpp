@@ -8,6 +8,7 @@
 #include "engine/SoundPlayer.h"
 #include "engine/widgets/Canvas.h"
 #include "event/EventManager.h"
+#include "ui/GameUI.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,14 @@ std::string_view SoundCues::ClipOf(Cue cue)
     case Cue::Ending: return "ending_promotion";
     }
     return "tap";
+}
+
+SoundCues::Cue SoundCues::ResultCue(const std::vector<StatModifier>& changes)
+{
+    int sum = 0;
+    int money = 0;
+    for (const StatModifier& m : changes) (m.statName == stat::MONEY ? money : sum) += m.delta;
+    return (sum != 0 ? sum : money) < 0 ? Cue::ResultBad : Cue::ResultGood;
 }
 
 std::string_view SoundCues::EndingClip(std::string_view endingId, std::string_view loveEndingId)
@@ -76,6 +85,10 @@ void SoundCues::Start()
         _connections += achievements->OnAchievementUnlocked.Connect([this](const std::string& id) {
             PlayClip(Cue::Achievement, id == "Promotion" ? "ending_promotion" : ClipOf(Cue::Achievement));
         });
+    }
+    if (auto* screen = FindObjectOfType<GameUI>()) {
+        _connections += screen->OnResultShown.Connect(
+            [this](const std::vector<StatModifier>& changes) { Play(ResultCue(changes)); });
     }
     if (auto* controller = FindObjectOfType<GameManager>()) {
         _connections += controller->OnGameOver.Connect([this, controller](const std::string& endingId) {

@@ -68,7 +68,9 @@ LabelFit CheckLabelFit(const engine::widgets::Label& label, render::GlyphCache& 
             {Severity::Error, fmt::format("does not fit {}: {} line{} at {} px take {}×{} px", where, block.lines,
                                           block.lines == 1 ? "" : "s", block.pixelSize, block.width, block.height)});
     }
-    if (block.pixelSize < style.pixelSize && block.pixelSize < BODY_MIN_SIZE) {
+    // A larger text size of the settings may give a text back only the size the scene set.
+    if (block.pixelSize < style.pixelSize && block.pixelSize < BODY_MIN_SIZE &&
+        block.pixelSize < std::lround(label.fontSize())) {
         problems.push_back({Severity::Error, fmt::format("is shrunk to {} px in {}, below the body size of {} px",
                                                          block.pixelSize, where, BODY_MIN_SIZE)});
     }
@@ -91,7 +93,7 @@ LabelFit CheckLabelFit(const engine::widgets::Label& label, render::GlyphCache& 
 }
 
 std::vector<FitProblem> CheckLabelClip(const engine::widgets::Label& label, const render::TextBlock& text,
-                                       float screenHeight)
+                                       float screenHeight, bool mayScroll)
 {
     const engine::widgets::Rect drawn = DrawnText(label, text);
     for (const engine::widgets::Widget* w = label.parent(); w; w = w->parent()) {
@@ -100,7 +102,7 @@ std::vector<FitProblem> CheckLabelClip(const engine::widgets::Label& label, cons
         const engine::widgets::Rect& b = box->rect();
         if (box->scrollable()) {
             // Scrolled-away rows are the list's business; a text taller than the box is always cut.
-            if (drawn.h <= b.h + SLACK) return {};
+            if (mayScroll || drawn.h <= b.h + SLACK) return {};
             return {
                 {Severity::Error, fmt::format("{} is cut by the scrolling box {}: {} px of text in a box {} px high",
                                               label.name(), box->name(), text.height, Span(b.y, b.h))}};

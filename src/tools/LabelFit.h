@@ -33,9 +33,11 @@ struct LabelFit {
 LabelFit CheckLabelFit(const engine::widgets::Label& label, render::GlyphCache& glyphs);
 
 // A text the player cannot read whole: cut by a clipping box around it (a scrolling box
-// only when the text is taller than the box, as then no scroll position shows it whole) or
-// by the edge of a screen `screenHeight` high. `text` is the label's text as laid out.
+// only when the text is taller than the box, as then no scroll position shows it whole,
+// unless `mayScroll`: at a larger text size of the settings a long text scrolls, as the
+// design has it) or by the edge of a screen `screenHeight` high. `text` is the label's text
+// as laid out.
 std::vector<FitProblem> CheckLabelClip(const engine::widgets::Label& label, const render::TextBlock& text,
-                                       float screenHeight);
+                                       float screenHeight, bool mayScroll);
 
 }  // namespace tools

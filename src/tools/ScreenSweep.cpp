@@ -18,6 +18,7 @@
 #include "data/StatTable.h"
 #include "engine/Json.h"
 #include "engine/MemoryPreferenceStore.h"
+#include "engine/PlayerSettings.h"
 #include "engine/Random.h"
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"
@@ -284,8 +285,11 @@ std::vector<LintFinding> SweepScreens(const std::filesystem::path& content, cons
     render::GlyphCache glyphs(fonts);
     const Extremes extremes = FindExtremes(engine::ResourceLookup(content));
     std::vector<LintFinding> findings;
+    for (const int percent : engine::PlayerSettings::TEXT_SCALES)
     for (const State& state : States(extremes)) {
         Stage stage(content);
+        // The settings panel applies the stored text size as the scene starts.
+        stage.prefs().SetInt(engine::PlayerSettings::TEXT_SCALE_KEY, percent);
         if (state.saved) StoreSave(stage.prefs());
         if (const std::string why = stage.Load(registry); !why.empty()) {
             findings.push_back({SCENE, 0, {}, Severity::Error, why});
@@ -302,10 +306,11 @@ std::vector<LintFinding> SweepScreens(const std::filesystem::path& content, cons
             stage.tree->FitTo(phone);
             stage.Frames(2);
             stage.tree->UpdateLayout();
-            const std::string place = fmt::format("{} at {}x{}", state.name, w, h);
+            const std::string place = percent == 100 ? fmt::format("{} at {}x{}", state.name, w, h)
+                                                     : fmt::format("{} at {}x{}, text {} %", state.name, w, h, percent);
             for (const engine::widgets::Label* label : ShownLabels(stage.tree->root())) {
                 LabelFit fit = CheckLabelFit(*label, glyphs);
-                for (FitProblem& p : CheckLabelClip(*label, fit.block, phone.referenceHeight()))
+                for (FitProblem& p : CheckLabelClip(*label, fit.block, phone.referenceHeight(), percent != 100))
                     fit.problems.push_back(std::move(p));
                 for (FitProblem& p : fit.problems) {
                     findings.push_back(

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/GameScreen.h"
 #include "engine/Component.h"
@@ -27,6 +28,7 @@
 #include "ui/panels/NpcInfo.h"
 #include "ui/panels/PromptPanel.h"
 #include "ui/panels/ResultPanel.h"
+#include "ui/panels/SettingsPanel.h"
 #include "ui/panels/Settlement.h"
 
 namespace game {
@@ -36,12 +38,14 @@ class SaveSlotUI;
 class GameUI : public engine::Component, public engine::widgets::WidgetUser, public GameScreen {
 public:
     using Panels = std::tuple<HudStrip, EventCard, ResultPanel, ChangePreview, DaySummary, Settlement, PromptPanel,
-                              MainMenu, Introduction, GameOver, Achievements, Calendar, NpcInfo>;
+                              MainMenu, Introduction, GameOver, Achievements, Calendar, NpcInfo, SettingsPanel>;
 
     GameUI();
 
     std::string endingCsv;
     EventPtr currentEvent;
+    // A result shows its changes (nothing is applied yet), for a sound that matches them.
+    engine::Signal<const std::vector<StatModifier>&> OnResultShown;
     bool isAutoEvent = false;
 
     template <class P>

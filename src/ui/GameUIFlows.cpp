@@ -94,6 +94,7 @@ void GameUI::ShowSpecialResult(const ChoiceOption& c)
 {
     ClearChangeRows();
     panel<ResultPanel>().ShowSpecial(c);
+    OnResultShown.Emit(c.statModifiers);
     const bool isYes = !currentEvent || &c == &currentEvent->yesOption;
     StartSequence(ProcessAfterSpecialResult(isYes));
 }
@@ -107,6 +108,7 @@ void GameUI::ShowPreview(const std::vector<StatModifier>& modifiers, const std::
 {
     ClearChangeRows();
     panel<ChangePreview>().Show(modifiers, npcRelation, timeCost);
+    OnResultShown.Emit(modifiers);
 }
 
 void GameUI::ClearChangeRows()

@@ -14,7 +14,7 @@ using engine::widgets::Color;
 
 Color Hex(const char* html) { return *Color::ParseHtml(html); }
 
-TEST(HighContrast, TextTurnsInkOrWhiteOnlyWhereItIsGrey)
+TEST(HighContrast, GreyTextTurnsInkOrWhiteByItsSurfaceColouredTextKeepsItsColour)
 {
     struct Case {
         const char* text;
@@ -25,6 +25,8 @@ TEST(HighContrast, TextTurnsInkOrWhiteOnlyWhereItIsGrey)
         {"#6B7380", false, "#FFFFFF"},  // the same on the ink strip
         {"#B8B8B8", true, "#2F3A4A"},   // the disabled grey as text
         {"#2F3A4A", true, "#2F3A4A"},   // ink is already ink
+        {"#2F3A4A", false, "#FFFFFF"},  // but not on a dark disabled button
+        {"#FFFFFF", true, "#2F3A4A"},   // nor white on paper
         {"#FFFFFF", false, "#FFFFFF"},  // white on ink stays
         {"#C8564C", true, "#C8564C"},   // the low value's red keeps its meaning
         {"#7EBF6D", false, "#7EBF6D"},  // and so does the rise green
@@ -44,6 +46,7 @@ TEST(HighContrast, PaperTurnsWhiteAndADisabledButtonDarkEnoughForItsLabel)
     EXPECT_EQ(render::contrast::Surface(Hex("#E3DED3")).ToHtml(), Hex("#E3DED3").ToHtml());
     EXPECT_EQ(render::contrast::Surface(Hex("#E9E4DA")).ToHtml(), Hex("#E9E4DA").ToHtml());
     EXPECT_EQ(render::contrast::Surface(Hex("#2F3A4A")).ToHtml(), Hex("#2F3A4A").ToHtml());
+    EXPECT_FALSE(render::contrast::IsLight(Hex("#4A90D9"))) << "the primary button keeps its white label";
     const Color disabled = render::contrast::DisabledButton(Hex("#B8B8B8"));
     EXPECT_FALSE(render::contrast::IsLight(disabled)) << disabled.ToHtml();
 }

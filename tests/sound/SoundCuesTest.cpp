@@ -128,6 +128,23 @@ INSTANTIATE_TEST_SUITE_P(
                     EndingCase{"resigned alone", "Quit_360", "LoveDefault", "ending_promotion"}),
     CaseName{});
 
+TEST(SoundCues, AResultSoundsByTheSumOfItsChangesMoneyOnlyWhenAloneInIt)
+{
+    using Changes = std::vector<game::StatModifier>;
+    struct Case {
+        const char* what;
+        Changes changes;
+        Cue cue;
+    } const cases[] = {
+        {"a rest", {{"Power", 10}, {"Spirit", 5}}, Cue::ResultGood},
+        {"overtime", {{"Power", -20}, {"WorkStatus", 10}}, Cue::ResultBad},
+        {"a paid lunch that feeds you", {{"Power", 15}, {"Money", -300}}, Cue::ResultGood},
+        {"a purchase", {{"Money", -300}}, Cue::ResultBad},
+        {"nothing changes", {}, Cue::ResultGood},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SoundCues::ResultCue(c.changes), c.cue) << c.what;
+}
+
 TEST(SoundCues, ACardAndANewDaySoundWithoutAnyScreen)
 {
     CuesScene s;

@@ -121,8 +121,10 @@ TEST(WidgetTree, TheTextScaleSetsEveryLabelLargerButLetsItShrinkAsFarAsBefore)
     EXPECT_FLOAT_EQ(title.shownFontSize(), 46.8f);
     EXPECT_FLOAT_EQ(title.shownMinFontSize(), 26.0f);
     EXPECT_FLOAT_EQ(caption.shownFontSize(), 28.6f);
-    EXPECT_FLOAT_EQ(caption.shownMinFontSize(), 0.0f) << "a label that never shrinks still does not";
+    EXPECT_FLOAT_EQ(caption.shownMinFontSize(), 22.0f) << "a label that never shrinks may go back to its own size";
     EXPECT_FLOAT_EQ(caption.fontSize(), 22.0f) << "the scene's own size is kept for the next change";
+    tree.SetPresentation({});
+    EXPECT_FLOAT_EQ(caption.shownMinFontSize(), 0.0f) << "at the scene's own size it never shrinks";
 }
 
 TEST(Slider, KeepsValueInsideRange)

@@ -43,10 +43,16 @@ public:
     float minFontSize() const { return _minFontSize; }
     void SetMinFontSize(float size);
     // The sizes the text is set at: the scene's, times the text scale the player chose for
-    // the tree (settings). Whoever lays text out uses these. The smallest size stays the
-    // scene's, so a text that fits its box at the scene's size still fits at a larger one.
+    // the tree (settings). Whoever lays text out uses these. Set larger, any text may shrink
+    // back as far as the scene lets it (to its own size when it never shrinks), so a text
+    // that fits its box at the scene's size fits at every text size.
     float shownFontSize() const { return _fontSize * TextScale(); }
-    float shownMinFontSize() const { return std::min(_minFontSize, shownFontSize()); }
+    float shownMinFontSize() const
+    {
+        const float shown = shownFontSize();
+        if (_minFontSize > 0.0f) return std::min(_minFontSize, shown);
+        return shown > _fontSize ? _fontSize : 0.0f;
+    }
 
 private:
     float TextScale() const;

@@ -55,7 +55,7 @@ void SetScrollingText(engine::widgets::Label* label, std::string text)
     if (list && list->scrollable()) {
         const engine::widgets::Vec2 box = list->layout().size;
         engine::widgets::RectLayout layout = label->layout();
-        layout.size.y = std::max(box.y, TextHeightBound(text, label->fontSize(), label->lineSpacing(), box.x));
+        layout.size.y = std::max(box.y, TextHeightBound(text, label->shownFontSize(), label->lineSpacing(), box.x));
         label->SetLayout(layout);
         list->ScrollBy(-list->contentLength() - box.y);
     }
