@@ -83,6 +83,13 @@ void GameUI::WireAcrossPanels()
         menu.SetShown(false);
         panel<Achievements>().Open();
     });
+    wire(panel<SettingsPanel>().btnMenuSettings, [this, &menu] {
+        menu.SetShown(false);
+        panel<SettingsPanel>().Open([&menu] {
+            menu.SetShown(true);
+            menu.Refresh();
+        });
+    });
     wire(panel<Achievements>().btnBackFromAchievements, [this, &menu] {
         panel<Achievements>().Close();
         menu.SetShown(true);

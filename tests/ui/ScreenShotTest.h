@@ -103,7 +103,8 @@ private:
             const render::TextBlock block = render::TextLayout::Lay(*glyphs, text, style);
             EXPECT_LE(block.width, style.boxWidth) << s.name << ": " << text;
             EXPECT_LE(block.height, style.boxHeight) << s.name << ": " << text;
-            if (f.value("size", 28.0f) >= BODY_SIZE) {
+            // A larger text size of the settings may take a text back to the scene's own size.
+            if (f.value("sceneSize", 28.0f) >= BODY_SIZE) {
                 EXPECT_GE(block.pixelSize, std::lround(BODY_SIZE * scale)) << s.name << " shrank below body size";
             }
             ++labels;

@@ -54,7 +54,7 @@ nlohmann::json DescribeWidget(const Widget& w, const Viewport& view)
         out["plainText"] = l ? (l->richText() ? RichText::PlainText(l->text()) : l->text()) : "";
     }
     if (const auto* l = dynamic_cast<const Label*>(&w)) {
-        out["font"] = {{"size", l->shownFontSize()},  {"minSize", l->shownMinFontSize()}, {"bold", l->bold()},
+        out["font"] = {{"size", l->shownFontSize()},  {"minSize", l->shownMinFontSize()}, {"sceneSize", l->fontSize()}, {"bold", l->bold()},
                        {"wrap", l->wrap()},           {"lineSpacing", l->lineSpacing()},
                        {"rich", l->richText()},       {"drawn", l->enabled()}};
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -37,7 +38,6 @@ void ShowToggle(engine::widgets::Button* button, engine::widgets::Label* label, 
 
 void SettingsPanel::Wire()
 {
-    OnClick(btnMenuSettings, [this] { Open(); });
     OnClick(btnHudSettings, [this] { Open(); });
     OnClick(btnSettingsClose, [this] { Close(); });
     OnClick(btnSettingsSound, [this] {
@@ -86,14 +86,19 @@ void SettingsPanel::OnSceneStart()
 
 bool SettingsPanel::Shown() const { return settingsPanel && settingsPanel->activeInHierarchy(); }
 
-void SettingsPanel::Open()
+void SettingsPanel::Open(std::function<void()> afterClose)
 {
     if (!settingsPanel) return;
+    _afterClose = std::move(afterClose);
     Refresh();
     ui::SetShown(settingsPanel, true);
 }
 
-void SettingsPanel::Close() { ui::SetShown(settingsPanel, false); }
+void SettingsPanel::Close()
+{
+    ui::SetShown(settingsPanel, false);
+    if (auto after = std::exchange(_afterClose, {})) after();
+}
 
 void SettingsPanel::Change(engine::PlayerSettings changed)
 {

@@ -1,8 +1,10 @@
 #pragma once
 // The settings: sound on or off and its volume, the text size, reduced motion and high
-// contrast. It opens from the main menu and from the heads-up strip, over whatever shows, and
-// applies a change at once: the canvas's presentation, the speakers' volume, the store.
+// contrast. It opens from the heads-up strip over the running game, and from the main menu in
+// its place (the screen controller wires that), and applies a change at once: the canvas's
+// presentation, the speakers' volume, the store.
 
+#include <functional>
 #include <string>
 
 #include "engine/PlayerSettings.h"
@@ -25,7 +27,8 @@ public:
     void Wire();
     // Hidden, and the stored settings applied to the fresh scene.
     void OnSceneStart();
-    void Open();
+    // `afterClose` runs once the panel closes (what opened it shows again).
+    void Open(std::function<void()> afterClose = {});
     void Close();
     bool Shown() const;
     const engine::PlayerSettings& settings() const { return _settings; }
@@ -36,6 +39,7 @@ private:
     void Refresh();
 
     engine::PlayerSettings _settings;
+    std::function<void()> _afterClose;
 };
 
 }  // namespace game
