@@ -53,6 +53,18 @@ def bedroom():
     return svg
 
 
+def bedroom_night():
+    """The night before the first day: the lamp on, the shirt on the chair, three alarms set."""
+    svg = S.canvas()
+    S.room(svg, P.NIGHT, P.NIGHT_DEEP, 290)
+    svg.add(S.window(90, 50, 140, 110, P.NIGHT_DEEP, P.INK_SOFT, night=True), S.lamp(580, 290, 150, True))
+    svg.add(rect(420, 150, 16, 140, 4, fill=P.WOOD_DARK), rect(400, 160, 70, 84, 14, fill=P.BLUE_LIGHT),
+            path("M420 160 L435 184 L450 160 Z", fill=P.SURFACE))
+    svg.add(S.bed(60, 250, 300, P.BLUE, S.ROOKIE, "open"), S.phone(330, 230, 0.5, P.BLUE_PALE),
+            S.clock(300, 200, 16, 8, 0))
+    return svg
+
+
 def commute():
     svg = S.canvas()
     S.sky(svg, P.BLUE_LIGHT, P.BLUE_PALE)
@@ -83,12 +95,27 @@ def subway():
 
 
 def rain():
+    """Caught out: no umbrella, the bag held over the head, rain bouncing off the pavement."""
     svg = S.canvas()
     S.sky(svg, P.INK_LIGHT, P.BLUE_LIGHT)
     svg.add(S.skyline(250, P.BLUE_LIGHT, 2, P.BLUE_PALE), rect(0, 300, 640, 60, fill=P.INK_SOFT), S.cloud(150, 50, 1.3, P.INK_SOFT), S.cloud(480, 40, 1.5, P.INK_SOFT),
             S.rain(0, 80, 640, 360, P.BLUE_PALE, 26),
             ellipse(320, 330, 120, 14, fill=P.BLUE_LIGHT, opacity=0.6))
-    svg.add(S.figure(320, 330, 0.8, face="flat", stride=0.3), S.umbrella(320, 120, 1.0, P.RED))
+    svg.add(S.figure(320, 330, 0.8, face="sad", stride=0.6),
+            rect(282, 162, 76, 26, 8, fill=P.WOOD_DARK), line(290, 188, 296, 212, P.INK, 4), line(350, 188, 344, 212, P.INK, 4))
+    for x in (250, 400, 450):
+        svg.add(path(f"M{x - 10} 326 Q{x} 314 {x + 10} 326", stroke=P.BLUE_PALE, width=3, fill="none"))
+    return svg
+
+
+def rain_office():
+    """Rain on the office window: the desk lamp on at noon, the city gone grey."""
+    svg = S.canvas()
+    S.room(svg, P.BLUE_PALE, P.SAND, 270)
+    svg.add(S.window(60, 40, 260, 170, P.INK_LIGHT), S.rain(66, 46, 314, 204, P.BLUE_PALE, 20),
+            S.window(360, 40, 220, 170, P.INK_LIGHT), S.rain(366, 46, 574, 204, P.BLUE_PALE, 20))
+    svg.add(S.bust(470, 200, 0.8, face="flat"), S.desk(120, 236, 400),
+            S.monitor(170, 120, 160, 100, P.BLUE_PALE, S.doc_lines), S.mug(380, 204), S.lamp(560, 236, 90, True))
     return svg
 
 
@@ -291,6 +318,22 @@ def phone():
                                       S.bubble(262, 64, 96, 36, P.BORDER), S.bubble(282, 124, 96, 48, P.BLUE_LIGHT, False),
                                       S.bubble(262, 198, 70, 30, P.BORDER), S.bubble(292, 250, 86, 32, P.BLUE_LIGHT, False)]))
     svg.add(circle(430, 60, 22, fill=P.RED), S.shake(320, 180, 100, P.INK_LIGHT))
+    return svg
+
+
+def snow_photo():
+    """A voice message at bedtime, and the photo under it: snow on the roofs at home."""
+    svg = S.canvas()
+    svg.add(rect(0, 0, 640, 360, fill=P.NIGHT), circle(320, 180, 150, fill=P.NIGHT_DEEP, opacity=0.6))
+    screen = [rect(240, 20, 160, 320, 26, fill=P.INK), rect(252, 44, 136, 270, 12, fill=P.SURFACE),
+              S.bubble(262, 58, 100, 32, P.BLUE_LIGHT),
+              rect(262, 104, 116, 150, 8, fill=P.INK_LIGHT), rect(262, 200, 116, 54, 8, fill=P.SURFACE)]
+    for x, w in ((272, 40), (322, 46)):
+        screen += [rect(x, 176, w, 34, 2, fill=P.WOOD), path(f"M{x - 6} 178 L{x + w / 2} 150 L{x + w + 6} 178 Z", fill=P.SURFACE)]
+    screen += [circle(262 + (i * 37) % 116, 112 + (i * 23) % 60, 3, fill=P.SURFACE) for i in range(12)]
+    screen += [S.bubble(282, 266, 90, 30, P.BORDER, False)]
+    svg.add(kit.rotate(-6, 320, 180, screen))
+    svg.add(circle(430, 60, 22, fill=P.RED), S.lamp(90, 340, 150, True))
     return svg
 
 
@@ -512,6 +555,19 @@ def park():
     return svg
 
 
+def sunset():
+    """The sun going down into the lake, and everyone stopping to take the same picture."""
+    svg = S.canvas()
+    S.sky(svg, P.ORANGE, P.RED_LIGHT)
+    svg.add(circle(320, 236, 56, fill=P.ORANGE_LIGHT), rect(0, 236, 640, 124, fill=P.LAVENDER),
+            rect(250, 250, 140, 6, 3, fill=P.ORANGE_LIGHT, opacity=0.8), rect(280, 270, 80, 5, 3, fill=P.ORANGE_LIGHT, opacity=0.6),
+            S.tree(70, 250, 1.1, P.GREEN_DARK), S.tree(580, 250, 0.9, P.GREEN_DARK), rect(0, 320, 640, 40, fill=P.NIGHT))
+    for i, x in enumerate((150, 470)):
+        svg.add(S.bust(x, 290, 0.7, S.COLLEAGUES[i + 3], "smile"), S.phone(x + 30, 250, 0.5, P.ORANGE_PALE))
+    svg.add(S.bust(320, 300, 0.8, face="smile"))
+    return svg
+
+
 def sketch():
     svg = S.canvas()
     S.room(svg, P.PAPER, P.WOOD, 230)
@@ -668,7 +724,8 @@ def fortune_temple():
 
 
 SCENES = {
-    "alarm": alarm, "bedroom": bedroom, "commute": commute, "subway": subway, "rain": rain, "elevator": elevator,
+    "alarm": alarm, "bedroom": bedroom, "bedroom_night": bedroom_night, "rain_office": rain_office, "sunset": sunset,
+    "snow_photo": snow_photo, "commute": commute, "subway": subway, "rain": rain, "elevator": elevator,
     "bus": bus, "office": office, "desk": desk, "standup": standup, "meeting": meeting, "review": review,
     "document": document, "spreadsheet": spreadsheet, "bug": bug, "playtest": playtest, "crunch": crunch,
     "overtime": overtime, "coffee": coffee, "pantry": pantry, "boss": boss, "phone": phone, "interview": interview,
