@@ -119,17 +119,9 @@ std::optional<std::string> StatManager::CheckLowStatWarning(std::string_view cur
 
 engine::OrderedMap<int> StatManager::GetDisplayStats() const
 {
-    return {
-        {std::string(POWER_LABEL), Power()},
-        {std::string(SPIRIT_LABEL), Spirit()},
-        {"健康", Health()},
-        {"工作进度", WorkStatus()},
-        {"工作质量", WorkQuality()},
-        {"工作评分", WorkDaySummary()},
-        {"日薪", DaySalary()},
-        {"金钱", Money()},
-        {"月薪", Salary()},
-    };
+    engine::OrderedMap<int> shown;
+    for (const ShownStat& s : SHOWN_STATS) shown.Set(std::string(s.label), _values[StatIndex(s.key)]);
+    return shown;
 }
 
 void StatManager::ForceSet(std::string_view key, int value)

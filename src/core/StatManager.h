@@ -112,8 +112,10 @@ public:
     void ResetPerformance();
     void SnapshotDayStart();
     engine::OrderedMap<int> GetHiddenStatsSnapshot() const;
-    // All nine display stats, changed or not.
+    // All nine display stats, changed or not, by display name.
     engine::OrderedMap<DayChange> GetDayChanges() const;
+    // The same by stat key, in the same order.
+    std::vector<ShownDayChange> GetShownDayChanges() const;
     // Only the hidden stats that changed.
     engine::OrderedMap<DayChange> GetHiddenDayChanges() const;
     void RestoreDayStartSnapshot(const std::vector<StatPair>& pairs);
@@ -146,6 +148,22 @@ private:
     // Display names that the snapshot restore maps the old names onto.
     static constexpr std::string_view POWER_LABEL = "体力";
     static constexpr std::string_view SPIRIT_LABEL = "精力";
+    struct ShownStat {
+        std::string_view key;
+        std::string_view label;
+    };
+    // The display stats under their display names, in the order of the stat bars.
+    static constexpr std::array<ShownStat, 9> SHOWN_STATS = {{
+        {stat::POWER, POWER_LABEL},
+        {stat::SPIRIT, SPIRIT_LABEL},
+        {stat::HEALTH, "健康"},
+        {stat::WORK_STATUS, "工作进度"},
+        {stat::WORK_QUALITY, "工作质量"},
+        {stat::WORK_DAY_SUMMARY, "工作评分"},
+        {stat::DAY_SALARY, "日薪"},
+        {stat::MONEY, "金钱"},
+        {stat::SALARY, "月薪"},
+    }};
 
     using BuffTipMap = engine::OrderedMap<std::vector<std::string>>;
 

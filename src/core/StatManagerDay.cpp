@@ -109,9 +109,17 @@ engine::OrderedMap<int> StatManager::GetHiddenStatsSnapshot() const
 engine::OrderedMap<DayChange> StatManager::GetDayChanges() const
 {
     engine::OrderedMap<DayChange> changes;
-    for (const auto& [name, current] : GetDisplayStats()) {
-        const int* start = dayStartSnapshot.Find(name);
-        changes.Set(name, {start ? *start : current, current});
+    for (const ShownDayChange& c : GetShownDayChanges()) changes.Set(std::string(c.label), c.change);
+    return changes;
+}
+
+std::vector<ShownDayChange> StatManager::GetShownDayChanges() const
+{
+    std::vector<ShownDayChange> changes;
+    for (const ShownStat& s : SHOWN_STATS) {
+        const int current = _values[StatIndex(s.key)];
+        const int* start = dayStartSnapshot.Find(s.label);
+        changes.push_back({s.key, s.label, {start ? *start : current, current}});
     }
     return changes;
 }

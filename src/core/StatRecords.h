@@ -1,6 +1,8 @@
 #pragma once
 // Small values the stat model hands out.
 
+#include <string_view>
+
 namespace game {
 
 // A stat at the start of the day and now.
@@ -9,6 +11,14 @@ struct DayChange {
     int current = 0;
 
     friend bool operator==(const DayChange&, const DayChange&) = default;
+};
+
+// A stat of the strip and the day summary since the day's start: its key and the label it
+// shows (and is snapshotted) under.
+struct ShownDayChange {
+    std::string_view key;
+    std::string_view label;
+    DayChange change;
 };
 
 // The daily-wage raise bookkeeping that the saved game carries.

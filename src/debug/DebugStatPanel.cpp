@@ -11,10 +11,9 @@
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "data/StatTable.h"
 #include "engine/Portability.h"
 #include "engine/Text.h"
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/Key.h"
 #include "ui/widgets/ChangeText.h"
 #include "ui/GameUI.h"
 
@@ -54,20 +53,31 @@ void Section(const char* title)
 
 }  // namespace
 
-const std::vector<DebugStatPanel::StatRow> DebugStatPanel::VisibleRows = {
-    {"Money", "金钱"},          {"Spirit", "精力"},      {"Health", "健康"},
-    {"Power", "体力"},          {"WorkStatus", "工作进度"}, {"WorkQuality", "工作质量"},
-    {"DaySalary", "日薪"},      {"Performance", "绩效"}, {"Salary", "月薪"},
-};
+namespace {
 
-const std::vector<DebugStatPanel::StatRow> DebugStatPanel::HiddenRows = {
-    {"LevelDesign", "关卡设计"}, {"Execution", "执行能力"}, {"SystemDesign", "系统设计"}, {"Combat", "战斗"},
-    {"Numerical", "数值"},       {"Writing", "写作"},       {"Art", "美术"},             {"Programming", "编程"},
-    {"Communication", "沟通"},   {"Management", "管理"},    {"Luck", "运气"},            {"Sleep", "睡眠"},
-    {"Weight", "体重"},
-};
+template <class Keep>
+std::vector<DebugStatPanel::StatRow> RowsOf(Keep keep)
+{
+    std::vector<DebugStatPanel::StatRow> rows;
+    for (const StatDef& s : STATS) {
+        if (keep(s)) rows.push_back({s.key, s.displayName});
+    }
+    return rows;
+}
 
-void DebugStatPanel::Awake() { FindReferences(); }
+}  // namespace
+
+const std::vector<DebugStatPanel::StatRow> DebugStatPanel::VisibleRows = RowsOf([](const StatDef& s) {
+    return !s.hidden && !s.displayName.empty() && s.change != StatChange::WorkedOut;
+});
+
+const std::vector<DebugStatPanel::StatRow> DebugStatPanel::HiddenRows = RowsOf([](const StatDef& s) { return s.hidden; });
+
+void DebugStatPanel::Awake()
+{
+    F1Overlay::Awake();
+    FindReferences();
+}
 
 // The panel shares the managers' object; on a scene where they sit apart the scene's own are taken.
 void DebugStatPanel::FindReferences()
@@ -82,12 +92,6 @@ void DebugStatPanel::FindReferences()
     find(_nm);
     find(_tm);
     find(_ui);
-    find(_canvas);
-}
-
-void DebugStatPanel::Update()
-{
-    if (_canvas && _canvas->GetKeyDown(engine::widgets::Key::F1)) Toggle();
 }
 
 int DebugStatPanel::GetVisible(std::string_view key) const
@@ -190,12 +194,12 @@ void DebugStatPanel::EditField(const char* id, std::map<std::string, std::string
 
 void DebugStatPanel::OnDebugGui()
 {
-    if (!_show) return;
+    if (!OverlayShown()) return;
     FindReferences();
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(screen.x - 715, 10));
     ImGui::SetNextWindowSize(ImVec2(710, screen.y - 15));
-    if (!ImGui::Begin(TITLE, &_show, ImGuiWindowFlags_NoCollapse)) {
+    if (!ImGui::Begin(TITLE, OpenFlag(), ImGuiWindowFlags_NoCollapse)) {
         ImGui::End();
         return;
     }
@@ -256,11 +260,11 @@ void DebugStatPanel::DrawStatRows(const std::vector<StatRow>& rows, bool isVisib
                                   std::map<std::string, std::string>& cache)
 {
     for (const StatRow& row : rows) {
-        const std::string key = row.key;
+        const std::string key(row.key);
         const int value = isVisible ? GetVisible(key) : GetHidden(key);
-        ImGui::PushID(row.key);
+        ImGui::PushID(key.c_str());
         ImGui::AlignTextToFramePadding();
-        ImGui::Text("%s %d", row.label, value);
+        ImGui::Text("%.*s %d", static_cast<int>(row.label.size()), row.label.data(), value);
         for (const int delta : {-1, -10, 10, 1}) {
             ImGui::SameLine();
             const std::string label = ui::Signed(delta);

@@ -9,12 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/widgets/DebugOverlay.h"
-
-namespace engine::widgets {
-class Canvas;
-}
+#include "engine/widgets/F1Overlay.h"
 
 namespace game {
 
@@ -24,11 +19,13 @@ class NPCManager;
 class TimeManager;
 class GameUI;
 
-class DebugStatPanel : public engine::Component, public engine::widgets::DebugOverlay {
+class DebugStatPanel : public engine::widgets::F1Overlay {
 public:
+    // The stat table's rows: the stats the strip and the day summary show (the worked-out
+    // rating left out), and the hidden ones, under the table's names.
     struct StatRow {
-        const char* key;
-        const char* label;
+        std::string_view key;
+        std::string_view label;
     };
     static const std::vector<StatRow> VisibleRows;
     static const std::vector<StatRow> HiddenRows;
@@ -55,16 +52,12 @@ public:
     void FillVitals();
     void SetEveryAffinity(int value);
 
-    void Toggle() { _show = !_show; }
-
     void OnDebugGui() override;
-    bool OverlayShown() const override { return _show; }
     // Its own texts, the stat labels, the cast's names and the clock's weathers.
     std::string OverlayTexts() const override;
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
     void FindReferences();
@@ -76,7 +69,6 @@ private:
     void EditField(const char* id, std::map<std::string, std::string>& cache, const std::string& key, int current,
                    const std::function<void(int)>& write);
 
-    bool _show = false;
     std::map<std::string, std::string> _cacheVisible;
     std::map<std::string, std::string> _cacheHidden;
     std::map<std::string, std::string> _cacheNpc;
@@ -86,7 +78,6 @@ private:
     NPCManager* _nm = nullptr;
     TimeManager* _tm = nullptr;
     GameUI* _ui = nullptr;
-    engine::widgets::Canvas* _canvas = nullptr;
 };
 
 }  // namespace game

@@ -123,6 +123,17 @@ TEST_F(StatManagerDayTest, DayChangesAgainstTheDayStart)
     EXPECT_THAT(changes[0], Pair("体力", DayChange{50, 45}));
     EXPECT_THAT(changes[1], Pair("精力", DayChange{80, 80}));
     EXPECT_THAT(changes[8], Pair("月薪", DayChange{8000, 8000}));
+
+    // The same changes by key, each with the label it is shown and snapshotted under.
+    const auto shown = stats().GetShownDayChanges();
+    ASSERT_EQ(shown.size(), changes.size());
+    const char* keys[] = {"Power", "Spirit", "Health", "WorkStatus", "WorkQuality", "WorkDaySummary",
+                          "DaySalary", "Money", "Salary"};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].key, keys[i]);
+        EXPECT_EQ(shown[i].label, changes[i].first) << keys[i];
+        EXPECT_EQ(shown[i].change, changes[i].second) << keys[i];
+    }
 }
 
 TEST_F(StatManagerDayTest, WithoutSnapshotNothingReadsAsChanged)

@@ -1,16 +1,14 @@
-// The screen panels' fixed tables: money labels, stat limits, display names
-// back to stat keys, how an affinity reads, and the resignation titles.
+// The screen panels' fixed tables: money labels, stat limits and groups, how an affinity
+// reads, and the resignation titles.
 
 #include <gtest/gtest.h>
 
-#include "ui/panels/DaySummary.h"
 #include "ui/panels/EventCard.h"
 #include "ui/panels/GameOver.h"
 #include "ui/widgets/ChangeRows.h"
 #include "ui/widgets/RelationText.h"
 
 namespace {
-
 
 TEST(GameUITables, MoneyDeltaIsTheFirstMoneyModifier)
 {
@@ -21,24 +19,30 @@ TEST(GameUITables, MoneyDeltaIsTheFirstMoneyModifier)
     EXPECT_EQ(game::EventCard::GetMoneyDelta(&opt), -120);
 }
 
-TEST(GameUITables, StatLimitsAndNames)
+TEST(GameUITables, StatLimitsAreTheTables)
 {
     EXPECT_EQ(game::ChangeRows::GetStatMax("Money"), 99999999);
     EXPECT_EQ(game::ChangeRows::GetStatMax("Salary"), 9999999);
     EXPECT_EQ(game::ChangeRows::GetStatMax("Performance"), 500);
     EXPECT_EQ(game::ChangeRows::GetStatMax("Luck"), 100);
-    EXPECT_EQ(game::ChangeRows::GetStatMax("DaySalary"), 100);
+    EXPECT_EQ(game::ChangeRows::GetStatMax("DaySalary"), 10000);
+    EXPECT_EQ(game::ChangeRows::GetStatMax("Relate"), 100);
+}
 
+TEST(GameUITables, ChangesShowInTheirStatGroup)
+{
+    using Group = game::ChangeRows::Group;
     const struct {
-        const char* display;
         const char* stat;
-    } names[] = {
-        {"体力", "Power"},       {"饥饿", "Power"},       {"精力", "Spirit"},         {"心情", "Spirit"},
-        {"健康", "Health"},      {"工作进度", "WorkStatus"}, {"工作状态", "WorkStatus"}, {"工作质量", "WorkQuality"},
-        {"工作评分", "WorkDaySummary"}, {"金钱", "Money"}, {"月薪", "Salary"},         {"工资", "Salary"},
-        {"日薪", "DaySalary"},   {"绩效", "Performance"}, {"幸运", "幸运"},           {"Luck", "Luck"},
+        Group group;
+    } cases[] = {
+        {"Power", Group::Life},     {"Hunger", Group::Life},  {"Mood", Group::Life},
+        {"Health", Group::Life},    {"WorkProgress", Group::Work}, {"WorkQuality", Group::Work},
+        {"Performance", Group::Work}, {"WorkDaySummary", Group::Hidden}, {"Money", Group::Money},
+        {"Salary", Group::Money},   {"DaySalary", Group::Money}, {"Luck", Group::Hidden},
+        {"Sleep", Group::Hidden},   {"Relate", Group::Hidden},  {"power", Group::Hidden},
     };
-    for (const auto& n : names) EXPECT_EQ(game::DaySummary::StatDisplayToInternal(n.display), n.stat) << n.display;
+    for (const auto& c : cases) EXPECT_EQ(game::ChangeRows::GroupOf(c.stat), c.group) << c.stat;
 }
 
 TEST(GameUITables, AffinityReadsInItsColour)

@@ -23,20 +23,13 @@ std::string GalleryOverlay::OverlayTexts() const
     return t;
 }
 
-void GalleryOverlay::Awake() { _canvas = FindObjectOfType<engine::widgets::Canvas>(); }
-
-void GalleryOverlay::Update()
-{
-    if (_canvas && _canvas->GetKeyDown(engine::widgets::Key::F1)) _show = !_show;
-}
-
 void GalleryOverlay::OnDebugGui()
 {
-    if (!_show) return;
+    if (!OverlayShown()) return;
     ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(420, 200), ImGuiCond_FirstUseEver);
-    ImGui::Begin(TITLE, &_show);
-    if (_canvas) ImGui::Text(REVISION, static_cast<unsigned long long>(_canvas->tree().revision()));
+    ImGui::Begin(TITLE, OpenFlag());
+    if (canvas()) ImGui::Text(REVISION, static_cast<unsigned long long>(canvas()->tree().revision()));
     ImGui::Text(FRAME, static_cast<unsigned long long>(scene().FrameCount()));
     if (demoSlider) {
         float v = demoSlider->value();

@@ -2,6 +2,8 @@
 
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "data/StatTable.h"
+#include "engine/Portability.h"
 #include "ui/ScreenContext.h"
 #include "ui/widgets/WidgetOps.h"
 
@@ -80,18 +82,20 @@ void ChangePreview::UpdateLifeStats(const std::vector<StatModifier>& modifiers)
     if (!lifeStatDisplay) return;
     const StatManager* stats = ctx().statManager;
     lifeStatDisplay->ClearDeltas();
-    std::vector<std::string> touched;
+    std::vector<std::string_view> touched;
     for (const StatModifier& m : modifiers) {
-        if (!ChangeRows::InGroup(ChangeRows::LifeStats, m.statName)) continue;
-        touched.push_back(m.statName);
+        if (ChangeRows::GroupOf(m.statName) != ChangeRows::Group::Life) continue;
+        touched.push_back(ChangeRows::KeyOf(m.statName));
         const ChangeRows::Prediction p = ChangeRows::Predict(stats, m);
         lifeStatDisplay->UpdateStat(m.statName, p.oldVal, p.newVal, ChangeRows::GetStatMax(m.statName), m.delta,
                                     p.effective);
     }
-    for (const std::string& stat : ChangeRows::LifeStats) {
-        if (ChangeRows::InGroup(touched, stat)) continue;
-        const int current = stats ? stats->GetStatValue(stat) : 0;
-        lifeStatDisplay->UpdateStat(stat, current, current, ChangeRows::GetStatMax(stat), 0, 0);
+    for (const StatDef& s : STATS) {
+        if (ChangeRows::GroupOf(s.key) != ChangeRows::Group::Life || port::ranges::find(touched, s.key) != touched.end()) {
+            continue;
+        }
+        const int current = stats ? stats->GetStatValue(s.key) : 0;
+        lifeStatDisplay->UpdateStat(s.key, current, current, s.max, 0, 0);
     }
 }
 

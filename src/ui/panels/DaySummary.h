@@ -2,9 +2,6 @@
 // The day summary at the end of a day: the life stats, money and rating from the day's start
 // to now, the hidden stats that moved, the answer counts, and the button to the next day.
 
-#include <string>
-#include <string_view>
-
 #include "ui/ScreenPanel.h"
 
 namespace game {
@@ -21,8 +18,6 @@ public:
     void Wire();
     void OnSceneStart();
     void Show(int day, StatManager& stats);
-
-    static std::string StatDisplayToInternal(std::string_view display);
 };
 
 }  // namespace game

@@ -2,33 +2,41 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
+#include "data/StatTable.h"
 #include "ui/widgets/ScreenColors.h"
 #include "ui/widgets/StatChangeRow.h"
 
 namespace game {
+
 ChangeRows::Prediction ChangeRows::Predict(const StatManager* stats, const StatModifier& m)
 {
     return stats ? stats->Preview(m) : Prediction{0, m.delta, m.delta};
 }
 
-const std::vector<std::string> ChangeRows::LifeStats = {"Power", "Spirit", "Health"};
-const std::vector<std::string> ChangeRows::WorkStats = {"WorkProgress", "WorkStatus", "WorkQuality", "Performance"};
-const std::vector<std::string> ChangeRows::MoneyStats = {"Money", "Salary", "DaySalary"};
-
-bool ChangeRows::InGroup(const std::vector<std::string>& group, std::string_view stat)
+ChangeRows::Group ChangeRows::GroupOf(std::string_view statName)
 {
-    return std::find(group.begin(), group.end(), stat) != group.end();
+    const StatDef* s = FindStat(statName);
+    if (!s) return Group::Hidden;
+    if (s->key == stat::MONEY || s->group == StatGroup::Pay) return Group::Money;
+    if (s->group == StatGroup::Vital) return Group::Life;
+    if (s->group == StatGroup::Work && s->change != StatChange::WorkedOut) return Group::Work;
+    return Group::Hidden;
+}
+
+std::string_view ChangeRows::KeyOf(std::string_view statName)
+{
+    const StatDef* s = FindStat(statName);
+    return s ? s->key : statName;
 }
 
 int ChangeRows::GetStatMax(std::string_view statName)
 {
-    if (statName == "Money") return StatManager::MAX_MONEY;
-    if (statName == "Salary") return StatManager::MAX_SALARY;
-    if (statName == "Performance") return StatManager::MAX_PERF;
-    return StatManager::MAX_STAT;
+    const StatDef* s = FindStat(statName);
+    return s ? s->max : MAX_STAT;
 }
 
 StatChangeRow* ChangeRows::Spawn(Container* container, const Template* rowTemplate) const
@@ -53,7 +61,7 @@ void ChangeRows::SpawnWorkRows(const std::vector<StatModifier>& modifiers, Conta
 {
     if (!attriIcons) return;
     for (const StatModifier& m : modifiers) {
-        if (!InGroup(WorkStats, m.statName)) continue;
+        if (GroupOf(m.statName) != Group::Work) continue;
         const Prediction p = Predict(stats, m);
         if (StatChangeRow* row = Spawn(into, workStatTemplate)) {
             row->SetupWorkStat(attriIcons->GetIcon(m.statName), AttriIcons::GetDisplayName(m.statName), p.oldVal,
@@ -67,7 +75,7 @@ void ChangeRows::SpawnMoneyRow(const std::vector<StatModifier>& modifiers, Conta
 {
     if (!attriIcons) return;
     for (const StatModifier& m : modifiers) {
-        if (!InGroup(MoneyStats, m.statName)) continue;
+        if (GroupOf(m.statName) != Group::Money) continue;
         const Prediction p = Predict(stats, m);
         if (StatChangeRow* row = Spawn(into, moneyTemplate)) {
             row->SetupMoney(attriIcons->GetIcon(m.statName), p.oldVal, p.newVal, m.delta, p.effective,
@@ -80,9 +88,7 @@ void ChangeRows::SpawnOtherRows(const std::vector<StatModifier>& modifiers, Cont
 {
     if (!attriIcons) return;
     for (const StatModifier& m : modifiers) {
-        if (InGroup(LifeStats, m.statName) || InGroup(WorkStats, m.statName) || InGroup(MoneyStats, m.statName)) {
-            continue;
-        }
+        if (GroupOf(m.statName) != Group::Hidden) continue;
         const Prediction p = Predict(stats, m);
         StatChangeRow* row = Spawn(into, hiddenTemplate);
         if (!row) continue;

@@ -23,11 +23,14 @@ public:
     using Container = engine::widgets::Container;
     using Template = engine::widgets::WidgetTemplate;
 
-    // Stat groups of the rows; every other key is a hidden stat.
-    static const std::vector<std::string> LifeStats;
-    static const std::vector<std::string> WorkStats;
-    static const std::vector<std::string> MoneyStats;
-    static bool InGroup(const std::vector<std::string>& group, std::string_view stat);
+    // Where a change shows, by the stat table's group: the vital stats but money in the life
+    // block, work stats as work rows (the rating has rows of its own), money and pay as the
+    // money row, every other key as a hidden stat's row. Older names go with their stat.
+    enum class Group { Life, Work, Money, Hidden };
+    static Group GroupOf(std::string_view statName);
+    // The table's key of a key or an older name; an unknown name as it is.
+    static std::string_view KeyOf(std::string_view statName);
+    // The top of a change by key; an unknown name reads as a 0–100 stat.
     static int GetStatMax(std::string_view statName);
 
     // A change as the rows show it (StatManager::Preview); without stats, the change as written.
