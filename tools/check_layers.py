@@ -2,7 +2,7 @@
 """Fails on an #include that breaks the layer table of docs/architecture.md.
 
 Every .h and .cpp below src/ belongs to the layer whose folder is the longest prefix of its
-path. A file may include its own layer, the layers its row says it may use (and what those
+path (a row may name single files: the run controller's share a folder with the core). A file may include its own layer, the layers its row says it may use (and what those
 may use in turn), and the third-party libraries named along the way; anything else is
 reported with its place. Standard and system headers are always allowed. A panel of the
 game screen (src/ui/panels) includes no other panel's header: panels meet through the

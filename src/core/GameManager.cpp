@@ -37,6 +37,9 @@ void GameManager::Awake()
     gameUI = FindObjectOfType<GameScreen>();
     _connections += eventManager->OnEventReady.Connect([this](const EventPtr& evt) { OnEventReady(evt); });
     _connections += eventManager->OnDayComplete.Connect([this] { OnDayComplete(); });
+    _connections += eventManager->OnRunEnds.Connect([this](const std::string& reason) { TriggerGameOver(reason); });
+    _connections += eventManager->OnAchievementEarned.Connect([this](const std::string& id) { UnlockAchievement(id); });
+    _connections += eventManager->OnSiteChanged.Connect([this](const std::string& site) { SetCurrentSite(site); });
     _connections += statManager->OnStatCritical.Connect([this](const std::string& stat) { OnStatCritical(stat); });
 }
 

@@ -15,6 +15,7 @@
 #include "data/Weathers.h"
 #include "engine/Component.h"
 #include "engine/Signal.h"
+#include "event/RunState.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ class AchievementManager;
 class SaveManager;
 class GameScreen;
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public RunState {
 public:
     inline static const std::string NEW_GAME_WEATHER{weathers::SUNNY};
     inline static const std::string LOVE_DEFAULT = "LoveDefault";
@@ -42,9 +43,10 @@ public:
     int QualifyCount() const { return _qualifyCount; }
     int ExcellentCount() const { return _excellentCount; }
     int LastSalaryMonth() const { return _lastSalaryMonth; }
-    const std::string& CurrentSite() const { return _currentSite; }
+    const std::string& CurrentSite() const override { return _currentSite; }
     const std::string& LoveEndingId() const { return _loveEndingId; }
-    bool SettlementDoneToday() const { return _settlementDoneToday; }
+    bool SettlementDoneToday() const override { return _settlementDoneToday; }
+    bool IsOver() const override { return _currentState == GameState::GameOver; }
     std::int64_t GameStartTimeTicks() const { return _gameStartTimeTicks; }
 
     // Written by the saved-game restore, the scheduler (site) and the after-work settlement.

@@ -2,7 +2,6 @@
 
 #include <unordered_set>
 
-#include "core/GameManager.h"
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
@@ -94,9 +93,7 @@ int EventManager::GetCategoryCount(const std::string& cat) const
 
 bool EventManager::EvaluateCondition(std::string_view expr) const
 {
-    const GameManager* controller = GetComponent<GameManager>();
-    const ConditionEvaluator evaluator(timeManager, statManager, npcManager,
-                                       std::string(sites::NumberOf(controller != nullptr ? controller->CurrentSite() : "")),
+    const ConditionEvaluator evaluator(timeManager, statManager, npcManager, std::string(sites::NumberOf(CurrentSite())),
                                        flags);
     return evaluator.Evaluate(expr);
 }

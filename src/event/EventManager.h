@@ -24,7 +24,7 @@ namespace game {
 class TimeManager;
 class StatManager;
 class NPCManager;
-class GameManager;
+class RunState;
 class GameScreen;
 
 class EventManager : public engine::Component {
@@ -65,6 +65,11 @@ public:
     // An event is to be shown; the day is over.
     engine::Signal<const EventPtr&> OnEventReady;
     engine::Signal<> OnDayComplete;
+    // For the run's controller: the run ends (a spent vital stat's key, or a signed layoff's
+    // ending), a card's achievement is earned, a card moves the player to its site.
+    engine::Signal<const std::string&> OnRunEnds;
+    engine::Signal<const std::string&> OnAchievementEarned;
+    engine::Signal<const std::string&> OnSiteChanged;
 
     void Configure(engine::ComponentSettings& settings) override;
 
@@ -141,7 +146,7 @@ private:
     // Scheduling (EventManagerSchedule.cpp).
     void WireScheduling();
     static bool IsInterruptingEvent(const EventData& evt);
-    GameManager* Controller() const;
+    const RunState* Run() const;
     std::string CurrentSite() const;
     bool SettledToday() const;
     int CurrentHour() const;

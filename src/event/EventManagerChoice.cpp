@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "buff/FortunePool.h"
-#include "core/GameManager.h"
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
@@ -59,9 +58,7 @@ void EventManager::ProcessYes(const EventData& evt)
     // as the preview shows it), on a buff's last turn too.
     ApplyNpcRelationWithBuffs(yes.npcRelation);
     if (statManager && evt.triggerType != EventTriggerType::Auto) statManager->TickBuffs();
-    if (!evt.yesAchievement.empty()) {
-        if (GameManager* controller = Controller()) controller->UnlockAchievement(evt.yesAchievement);
-    }
+    if (!evt.yesAchievement.empty()) OnAchievementEarned.Emit(evt.yesAchievement);
     RequestNextEvent(GetResolvedNextEventId(evt, yes.nextEventId));
 }
 

@@ -7,7 +7,6 @@
 #include <span>
 #include <utility>
 
-#include "core/GameManager.h"
 #include "core/GameScreen.h"
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
@@ -18,6 +17,7 @@
 #include "engine/Text.h"
 #include "engine/WeightedPick.h"
 #include "event/EventManager.h"
+#include "event/RunState.h"
 
 namespace game {
 
@@ -47,18 +47,18 @@ bool EventManager::IsInterruptingEvent(const EventData& evt)
            std::find(WARNING_CATEGORIES.begin(), WARNING_CATEGORIES.end(), evt.category) != WARNING_CATEGORIES.end();
 }
 
-GameManager* EventManager::Controller() const { return GetComponent<GameManager>(); }
+const RunState* EventManager::Run() const { return GetComponent<RunState>(); }
 
 std::string EventManager::CurrentSite() const
 {
-    const GameManager* controller = Controller();
-    return controller ? controller->CurrentSite() : std::string();
+    const RunState* run = Run();
+    return run ? run->CurrentSite() : std::string();
 }
 
 bool EventManager::SettledToday() const
 {
-    const GameManager* controller = Controller();
-    return controller && controller->SettlementDoneToday();
+    const RunState* run = Run();
+    return run && run->SettlementDoneToday();
 }
 
 std::string EventManager::AfterSettlement() const { return CurrentHour() > LAST_DINNER_HOUR ? SLEEP_CHECK : DINNER; }
@@ -111,9 +111,7 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
 {
     // A choice that ended the run still asks for its next event; nothing may follow the
     // game-over screen, not even the day's end or the work summary.
-    if (const GameManager* controller = Controller(); controller && controller->CurrentState() == GameState::GameOver) {
-        return;
-    }
+    if (const RunState* run = Run(); run && run->IsOver()) return;
     _heldRequest.reset();
     // Before the day's end and the work summary too: a dead character's day does not go on.
     if (EndRunOnVitalStat()) return;
@@ -122,7 +120,7 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
         return;
     }
     if (chainedEventId == LAID_OFF) {
-        if (GameManager* controller = Controller()) controller->TriggerGameOver(LAID_OFF_ENDING);
+        OnRunEnds.Emit(LAID_OFF_ENDING);
         return;
     }
     if (chainedEventId == WORK_SUMMARY) {
@@ -196,7 +194,7 @@ bool EventManager::EndRunOnVitalStat()
 {
     const std::optional<std::string> vital = statManager ? statManager->DepletedVital() : std::nullopt;
     if (!vital) return false;
-    if (GameManager* controller = Controller()) controller->TriggerGameOver(*vital);
+    OnRunEnds.Emit(*vital);
     return true;
 }
 
@@ -371,9 +369,7 @@ void EventManager::Dispatch(const EventPtr& evt)
     if (_resultPanelOpen) return;
     lastEventId = evt->eventId;
     if (evt->category == LUNCH_CATEGORY) _hadLunchToday = true;
-    if (!evt->site.empty()) {
-        if (GameManager* controller = Controller()) controller->SetCurrentSite(evt->site);
-    }
+    if (!evt->site.empty()) OnSiteChanged.Emit(evt->site);
     if (gameUI) gameUI->UpdateSiteDisplay();
     if (_skipLowStatWarning && !IsInterruptingEvent(*evt)) _skipLowStatWarning = false;
     if (HoldForIntroduction(*evt)) {
