@@ -100,6 +100,8 @@ private:
     void ShowPreview(const std::vector<StatModifier>& modifiers, const std::string& npcRelation, int timeCost);
     void ClearChangeRows();
     engine::WaitUntil WaitForClose(bool honourLowStatWarning);
+    // Waits for the close (or the low-stat answer), hides the result, then waits a frame.
+    engine::Sequence CloseResult(bool restoreChoices);
     engine::Sequence AutoAdvance(EventPtr evt);
     engine::Sequence ProcessAfterResult(bool isYes);
     engine::Sequence ProcessAfterFail(EventPtr evt);

@@ -139,33 +139,31 @@ engine::WaitUntil GameUI::WaitForClose(bool honourLowStatWarning)
     return panel<ResultPanel>().WaitForClose();
 }
 
-engine::Sequence GameUI::AutoAdvance(EventPtr evt)
+engine::Sequence GameUI::CloseResult(bool restoreChoices)
 {
     co_await WaitForClose(true);
     panel<ResultPanel>().HideResult();
     panel<ResultPanel>().SetOpen(false);
+    if (restoreChoices) panel<EventCard>().RestoreChoiceButtons();
     co_await engine::NextFrame{};
+}
+
+engine::Sequence GameUI::AutoAdvance(EventPtr evt)
+{
+    co_await CloseResult(false);
     if (_context.eventManager) _context.eventManager->ProcessChoice(evt, true);
     UpdateAll();
 }
 
 engine::Sequence GameUI::ProcessAfterResult(bool isYes)
 {
-    co_await WaitForClose(true);
-    panel<ResultPanel>().HideResult();
-    panel<ResultPanel>().SetOpen(false);
-    panel<EventCard>().RestoreChoiceButtons();
-    co_await engine::NextFrame{};
+    co_await CloseResult(true);
     HandAnswerOn(isYes);
 }
 
 engine::Sequence GameUI::ProcessAfterFail(EventPtr evt)
 {
-    co_await WaitForClose(true);
-    panel<ResultPanel>().HideResult();
-    panel<ResultPanel>().SetOpen(false);
-    panel<EventCard>().RestoreChoiceButtons();
-    co_await engine::NextFrame{};
+    co_await CloseResult(true);
     if (_context.gameManager) _context.gameManager->OnChoiceYes(evt);
 }
 
