@@ -40,7 +40,10 @@ std::string Usage()
            "                     (without it, a profile that cannot hold them stops the game)\n"
            "  --headless         run the scene without a window at a fixed frame step\n"
            "  --frames N         frames to run headless (default 60); with --drive, before the first command\n"
-           "  --drive            headless, driven by JSON lines on standard input, answers on standard output\n";
+           "  --drive            headless, driven by JSON lines on standard input, answers on standard output\n"
+           "  --plain            play in plain lines (screen readers, pipes): each screen printed once, then\n"
+           "                     its numbered actions; type a number or a button's words\n"
+           "  --tty              play in the terminal, keyboard only (1 2 choose, Tab Enter, Esc, s save, q quit)\n";
 }
 
 ParsedOptions ParseOptions(int argc, const char* const* argv, const std::filesystem::path& defaultContent)
@@ -75,6 +78,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::filesys
             flag(o.headless);
         } else if (arg == "--drive") {
             flag(o.drive);
+        } else if (arg == "--plain") {
+            flag(o.plain);
+        } else if (arg == "--tty") {
+            flag(o.tty);
         } else if (arg == "--fullscreen") {
             flag(o.fullscreen);
         } else if (arg == "--quit-after-first-frame") {
@@ -111,6 +118,16 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::filesys
         out.error = "--quit-after-first-frame is for the window; headless, --frames N says how long to run";
         return out;
     }
+    if (int(o.plain) + int(o.tty) + int(o.headless || o.drive) > 1) {
+        out.error = "choose one of --plain, --tty and --headless/--drive";
+        return out;
+    }
+    if ((o.plain || o.tty) && (o.quitAfterFirstFrame || o.fullscreen)) {
+        out.error = "--quit-after-first-frame and --fullscreen are for the window, not --plain or --tty";
+        return out;
+    }
+    // The text front ends have no speakers of their own.
+    if (o.plain || o.tty) o.noAudio = true;
     if (o.drive) o.headless = true;
     return out;
 }

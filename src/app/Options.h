@@ -14,6 +14,8 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool drive = false;
+    bool plain = false;  // plain lines on standard output, answers read from standard input
+    bool tty = false;    // drawn in the terminal with ncurses
     bool fullscreen = false;
     bool quitAfterFirstFrame = false;  // the window closes once its first frame is presented
     bool noAudio = false;  // a window that plays no sound

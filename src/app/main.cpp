@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -15,6 +16,10 @@
 #include "app/HeadlessFrontEnd.h"
 #include "app/Options.h"
 #include "app/WindowFrontEnd.h"
+#include "engine/Log.h"
+#ifndef __EMSCRIPTEN__
+#include "app/text/PlainFrontEnd.h"
+#endif
 #ifndef __EMSCRIPTEN__
 #include "tools/FitCommand.h"
 #include "tools/LintCommand.h"
@@ -59,17 +64,20 @@ int main(int argc, char** argv)
                      options.content.string().c_str());
         return 2;
     }
+    // The text front ends own the terminal: the log goes to its file only.
+    if (options.plain || options.tty) engine::Log::SetStderr(false);
     app::GameHost host(options);
     if (!host.problem().empty()) {
         std::fprintf(stderr, "rookie-designer: %s\n", host.problem().c_str());
 #ifndef __EMSCRIPTEN__
-        if (!options.headless && !options.drive) app::WindowFrontEnd::ShowProblem(host.problem());
+        if (!options.headless && !options.plain && !options.tty) app::WindowFrontEnd::ShowProblem(host.problem());
 #endif
         return 1;
     }
 #ifdef __EMSCRIPTEN__
     return app::BrowserFrontEnd::Run(host, options);
 #else
+    if (options.plain) return app::PlainFrontEnd::Run(host, std::cin, std::cout);
     return options.headless ? app::HeadlessFrontEnd::Run(host, options) : app::WindowFrontEnd::Run(host, options);
 #endif
 }

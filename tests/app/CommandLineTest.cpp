@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "--quit-after-first-frame is for the window"},
                       BadCase{"FirstFrameQuitWhileDriven", {"--drive", "--quit-after-first-frame"},
                               "--quit-after-first-frame is for the window"},
+                      BadCase{"PlainAndTerminalAtOnce", {"--plain", "--tty"}, "choose one of --plain, --tty"},
+                      BadCase{"PlainWhileDriven", {"--drive", "--plain"}, "choose one of --plain, --tty"},
+                      BadCase{"TerminalInFullscreen", {"--tty", "--fullscreen"}, "are for the window"},
                       BadCase{"MissingContentFolder", {"--content", "/no/such/content"}, "does not exist"}),
     CaseName{});
 

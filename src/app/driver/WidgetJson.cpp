@@ -40,6 +40,8 @@ bool IsInteractable(const Widget& w)
     return b && b->interactable() && IsVisible(w);
 }
 
+std::string PlainText(const Label& l) { return l.richText() ? RichText::PlainText(l.text()) : l.text(); }
+
 nlohmann::json DescribeWidget(const Widget& w, const Viewport& view)
 {
     nlohmann::json out{{"name", w.name()},
@@ -51,7 +53,7 @@ nlohmann::json DescribeWidget(const Widget& w, const Viewport& view)
     if (w.kind() == WidgetKind::Label || w.kind() == WidgetKind::Button) {
         const Label* l = FirstLabel(w);
         out["text"] = l ? l->text() : "";
-        out["plainText"] = l ? (l->richText() ? RichText::PlainText(l->text()) : l->text()) : "";
+        out["plainText"] = l ? PlainText(*l) : "";
     }
     if (const auto* l = dynamic_cast<const Label*>(&w)) {
         out["font"] = {{"size", l->shownFontSize()},  {"minSize", l->shownMinFontSize()}, {"sceneSize", l->fontSize()}, {"bold", l->bold()},

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Viewport.h"
 #include "engine/widgets/Widget.h"
 
@@ -13,6 +16,8 @@ namespace app {
 bool IsVisible(const engine::widgets::Widget& w);
 // A shown button that takes clicks.
 bool IsInteractable(const engine::widgets::Widget& w);
+// What a label reads as, rich-text tags taken out.
+std::string PlainText(const engine::widgets::Label& l);
 
 // One widget, without its children.
 nlohmann::json DescribeWidget(const engine::widgets::Widget& w, const engine::widgets::Viewport& view);

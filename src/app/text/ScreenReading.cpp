@@ -1,0 +1,191 @@
+#include "app/text/ScreenReading.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/driver/WidgetJson.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+
+namespace app::text {
+namespace {
+
+using namespace engine::widgets;
+
+constexpr const char* ARROW = "→";
+
+// One shown thing of a panel before it is put into lines.
+struct Piece {
+    Rect rect;
+    Span span;
+    bool picture = false;
+    bool heading = false;
+};
+
+bool Drawn(const Widget& w)
+{
+    if (!IsVisible(w)) return false;
+    const auto* g = dynamic_cast<const Graphic*>(&w);
+    return !g || g->enabled() || w.kind() == WidgetKind::Button;
+}
+
+void ButtonTexts(const Widget& w, std::string& out)
+{
+    if (!w.activeSelf()) return;
+    if (const auto* l = dynamic_cast<const Label*>(&w); l && Drawn(*l)) {
+        const std::string t = PlainText(*l);
+        if (!t.empty()) out += (out.empty() ? "" : "  ") + t;
+    }
+    for (const auto& c : w.children()) ButtonTexts(*c, out);
+}
+
+void Collect(Widget& w, Canvas& canvas, std::vector<Piece>& pieces, std::vector<Action>& actions)
+{
+    if (!w.activeSelf() || !Drawn(w)) return;
+    if (auto* b = dynamic_cast<Button*>(&w)) {
+        if (!IsInteractable(*b)) return;
+        const Vec2 at = b->rect().center();
+        // A button another panel covers is seen but cannot be pressed.
+        if (canvas.input().HitTest(at) != b) return;
+        Action a;
+        a.name = b->name();
+        a.at = at;
+        ButtonTexts(*b, a.label);
+        // A picture alone says nothing in words; such a button has a worded twin elsewhere.
+        if (a.label.empty()) return;
+        a.focused = canvas.input().focusShown() && canvas.input().focused() == b;
+        actions.push_back(std::move(a));
+        return;
+    }
+    if (const auto* l = dynamic_cast<const Label*>(&w)) {
+        const std::string t = PlainText(*l);
+        if (!t.empty()) pieces.push_back({l->rect(), {t, -1.0f}, false, l->bold()});
+    } else if (const auto* s = dynamic_cast<const Slider*>(&w)) {
+        const float range = s->maxValue() - s->minValue();
+        pieces.push_back({s->rect(), {{}, range > 0.0f ? (s->value() - s->minValue()) / range : 0.0f}, false, false});
+    } else if (dynamic_cast<const Image*>(&w)) {
+        pieces.push_back({w.rect(), {}, true, false});
+    }
+    for (const auto& c : w.children()) Collect(*c, canvas, pieces, actions);
+}
+
+bool IsNumber(const std::string& t)
+{
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) {
+        return std::isdigit(c) || c == '-' || c == '+' || c == ',' || c == '.';
+    });
+}
+
+// Pieces side by side share a line: each one's middle lies within the other's height.
+bool SameLine(const Rect& a, const Rect& b)
+{
+    const float am = a.y + a.h * 0.5f;
+    const float bm = b.y + b.h * 0.5f;
+    return am >= b.y && am <= b.bottom() && bm >= a.y && bm <= a.bottom();
+}
+
+Line MakeLine(std::vector<Piece>& row)
+{
+    std::stable_sort(row.begin(), row.end(), [](const Piece& a, const Piece& b) { return a.rect.x < b.rect.x; });
+    Line line;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const Piece& p = row[i];
+        if (!p.picture) {
+            line.spans.push_back(p.span);
+            line.heading = line.heading || p.heading;
+            continue;
+        }
+        // A picture between two numbers is the arrow of a change (50 → 48); others say nothing.
+        const bool between = !line.spans.empty() && IsNumber(line.spans.back().text) && i + 1 < row.size() &&
+                             !row[i + 1].picture && IsNumber(row[i + 1].span.text);
+        if (between) line.spans.push_back({ARROW, -1.0f});
+    }
+    return line;
+}
+
+std::vector<Line> Lines(std::vector<Piece> pieces)
+{
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.rect.y < b.rect.y; });
+    std::vector<Line> lines;
+    std::vector<Piece> row;
+    auto flush = [&] {
+        if (row.empty()) return;
+        Line line = MakeLine(row);
+        if (!line.Plain().empty()) lines.push_back(std::move(line));
+        row.clear();
+    };
+    for (Piece& p : pieces) {
+        if (!row.empty() && !SameLine(row.front().rect, p.rect)) flush();
+        row.push_back(std::move(p));
+    }
+    flush();
+    return lines;
+}
+
+}  // namespace
+
+std::string Line::Plain() const
+{
+    std::string out;
+    for (const Span& s : spans) {
+        if (s.IsBar() || s.text.empty()) continue;
+        // The arrow of a change holds its two numbers together: 50 → 48.
+        const bool tight = s.text == ARROW || out.ends_with(ARROW);
+        out += (out.empty() ? "" : tight ? " " : "  ") + s.text;
+    }
+    return out;
+}
+
+const Block* Screen::Top() const
+{
+    for (const Block& b : blocks) {
+        if (b.keysActHere) return &b;
+    }
+    return nullptr;
+}
+
+std::vector<const Action*> Screen::Actions() const
+{
+    std::vector<const Action*> out;
+    if (const Block* top = Top()) {
+        for (const Action& a : top->actions) out.push_back(&a);
+    }
+    for (const Block& b : blocks) {
+        if (b.keysActHere) continue;
+        for (const Action& a : b.actions) out.push_back(&a);
+    }
+    return out;
+}
+
+Screen ReadScreen(Canvas& canvas, const Viewport& view)
+{
+    WidgetTree& tree = canvas.tree();
+    tree.FitTo(view);
+    tree.UpdateLayout();
+    Widget& top = canvas.input().TopmostPanel();
+    const std::vector<Button*> keyed = WidgetInput::VisibleButtons(top);
+    Screen screen;
+    for (const auto& child : tree.root().children()) {
+        std::vector<Piece> pieces;
+        Block block;
+        block.name = child->name();
+        Collect(*child, canvas, pieces, block.actions);
+        block.lines = Lines(std::move(pieces));
+        for (const Widget* w = &top; w; w = w->parent()) block.keysActHere = block.keysActHere || w == child.get();
+        if (block.keysActHere) {
+            for (Action& a : block.actions) {
+                const auto it = std::find_if(keyed.begin(), keyed.end(), [&](const Button* b) { return b->name() == a.name; });
+                const auto index = it - keyed.begin();
+                if (it != keyed.end() && index < 9) a.key = static_cast<int>(index) + 1;
+            }
+        }
+        if (!block.lines.empty() || !block.actions.empty()) screen.blocks.push_back(std::move(block));
+    }
+    return screen;
+}
+
+bool Press(Canvas& canvas, const Action& action) { return canvas.input().Tap(action.at) != nullptr; }
+
+}  // namespace app::text
