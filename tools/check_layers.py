@@ -26,6 +26,7 @@ THIRD_PARTY = [
     (re.compile(r"sqlite3\.h$"), "SQLite"),
     (re.compile(r"nlohmann/"), "nlohmann/json"),
     (re.compile(r"fmt/"), "fmt"),
+    (re.compile(r"n?curses(w)?\.h$"), "ncursesw"),
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 PANELS = "src/ui/panels/"

@@ -8,8 +8,8 @@ source "$(dirname "$0")/script-help.sh"
 packages=(
   build-essential cmake ninja-build pkg-config python3
   libsqlite3-dev nlohmann-json3-dev libfmt-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libimgui-dev libfontconfig-dev
-  fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core xvfb
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libimgui-dev libfontconfig-dev libncurses-dev
+  fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core xvfb python3-pyte
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )

@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #ifndef __EMSCRIPTEN__
 #include "app/text/PlainFrontEnd.h"
+#include "app/text/TerminalFrontEnd.h"
 #endif
 #ifndef __EMSCRIPTEN__
 #include "tools/FitCommand.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
     return app::BrowserFrontEnd::Run(host, options);
 #else
     if (options.plain) return app::PlainFrontEnd::Run(host, std::cin, std::cout);
+    if (options.tty) return app::TerminalFrontEnd::Run(host);
     return options.headless ? app::HeadlessFrontEnd::Run(host, options) : app::WindowFrontEnd::Run(host, options);
 #endif
 }

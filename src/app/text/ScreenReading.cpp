@@ -105,22 +105,46 @@ Line MakeLine(std::vector<Piece>& row)
     return line;
 }
 
+bool OnlyBars(const std::vector<Piece>& row)
+{
+    return std::all_of(row.begin(), row.end(), [](const Piece& p) { return p.span.IsBar(); });
+}
+
+// A row of bars under a row of texts belongs to it: each bar reads after the last text that
+// starts above it (体力  50 and the bar under both).
+void HangBarsUnder(std::vector<Piece>& texts, std::vector<Piece>& bars)
+{
+    for (Piece& bar : bars) {
+        float after = bar.rect.x;
+        for (const Piece& t : texts) {
+            if (!t.span.IsBar() && t.rect.x < bar.rect.right()) after = std::max(after, t.rect.x + 0.5f);
+        }
+        bar.rect.x = after;
+        texts.push_back(std::move(bar));
+    }
+}
+
 std::vector<Line> Lines(std::vector<Piece> pieces)
 {
     std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.rect.y < b.rect.y; });
+    std::vector<std::vector<Piece>> rows;
+    for (Piece& p : pieces) {
+        if (rows.empty() || !SameLine(rows.back().front().rect, p.rect)) rows.emplace_back();
+        rows.back().push_back(std::move(p));
+    }
+    std::vector<std::vector<Piece>> merged;
+    for (auto& row : rows) {
+        if (!merged.empty() && OnlyBars(row) && !OnlyBars(merged.back())) {
+            HangBarsUnder(merged.back(), row);
+        } else {
+            merged.push_back(std::move(row));
+        }
+    }
     std::vector<Line> lines;
-    std::vector<Piece> row;
-    auto flush = [&] {
-        if (row.empty()) return;
+    for (auto& row : merged) {
         Line line = MakeLine(row);
         if (!line.Plain().empty()) lines.push_back(std::move(line));
-        row.clear();
-    };
-    for (Piece& p : pieces) {
-        if (!row.empty() && !SameLine(row.front().rect, p.rect)) flush();
-        row.push_back(std::move(p));
     }
-    flush();
     return lines;
 }
 
