@@ -60,19 +60,8 @@ def main():
     game.type(textplay.NEW_GAME)
     game.type(textplay.SKIP_INTRO)
     screen = game.type(textplay.START_WORK)
-    saw_card = saw_change = False
-    for _ in range(300):
-        choices = actions(screen)
-        if len(choices) >= 2 and "⏰" in choices[0] and "⏰" in choices[1]:
-            saw_card = True
-        saw_change = saw_change or bool(textplay.CHANGE_ROW.search(screen))
-        if textplay.DAY_SUMMARY in screen:
-            break
-        screen = game.type("1")
-    else:
-        raise AssertionError("no day summary after 300 answers; last screen:\n" + screen)
-    assert saw_card, "no card with two timed choices was printed"
-    assert saw_change, "no result with a change row (体力  50 → 48) was printed"
+    textplay.play_to_day_summary(screen, game.type, lambda shown: len(actions(shown)) >= 2 and all(
+        "⏰" in a for a in actions(shown)[:2]))
     # Reading the screen again prints it whole.
     again = game.type("r")
     assert textplay.DAY_SUMMARY in again, again

@@ -119,19 +119,9 @@ def play_first_day(exe, content, cols, rows):
     tty.press(tty.key_for(textplay.NEW_GAME))
     tty.press(tty.key_for(textplay.SKIP_INTRO))
     screen = tty.press(tty.key_for(textplay.START_WORK))
-    saw_card = saw_change = False
-    for _ in range(300):
-        tty.check_cells()
-        if re.search(r"\[1\] .*⏰", screen) and re.search(r"\[2\] .*⏰", screen):
-            saw_card = True
-        saw_change = saw_change or bool(textplay.CHANGE_ROW.search(screen))
-        if textplay.DAY_SUMMARY in screen:
-            break
-        screen = tty.press("1")
-    else:
-        raise AssertionError("no day summary after 300 keys; last screen:\n" + screen)
-    assert saw_card, "no card with two numbered, timed choices was drawn"
-    assert saw_change, "no result with a change row was drawn"
+    textplay.play_to_day_summary(
+        screen, tty.press, lambda shown: bool(re.search(r"\[1\] .*⏰", shown) and re.search(r"\[2\] .*⏰", shown)),
+        tty.check_cells)
     # q during a run asks first; any other key stays.
     assert "按 y 退出" in tty.press("q")
     assert textplay.DAY_SUMMARY in tty.press("n")
