@@ -139,8 +139,10 @@ private:
                     const int filled = static_cast<int>(s.fill * BAR_CELLS + 0.5f);
                     for (int i = 0; i < BAR_CELLS; ++i) {
                         const bool on = i < filled;
-                        Put(y, x + i, std::u32string(1, on ? U' ' : U'.'),
-                            _colour ? COLOR_PAIR(on ? BAR_FILL : BAR_TRACK) : (on ? A_NORMAL : A_REVERSE));
+                        // Coloured cells where there are colours, = and - where there are not.
+                        const char32_t cell = _colour ? U' ' : (on ? U'=' : U'-');
+                        Put(y, x + i, std::u32string(1, cell),
+                            _colour ? COLOR_PAIR(on ? BAR_FILL : BAR_TRACK) : A_REVERSE);
                     }
                     x += BAR_CELLS + 1;
                 } else {
@@ -156,7 +158,7 @@ private:
     int PutLine(int y, int x, const std::u32string& text, bool heading)
     {
         const attr_t base = heading ? Attr(CARD, A_NORMAL) | A_BOLD : Attr(CARD, A_NORMAL);
-        if (!_colour || heading) return Put(y, x, text, base);
+        if (!_colour) return Put(y, x, text, base);
         // Signed numbers are coloured by their sign, word by word.
         std::size_t start = 0;
         while (start < text.size()) {
@@ -165,7 +167,7 @@ private:
             const std::u32string word = text.substr(start, end - start);
             attr_t a = base;
             if (word.size() > 1 && (word[0] == U'+' || word[0] == U'-') && word[1] >= U'0' && word[1] <= U'9') {
-                a = Attr(word[0] == U'+' ? RISE : FALL, A_NORMAL) | A_BOLD;
+                a = COLOR_PAIR(word[0] == U'+' ? RISE : FALL) | A_BOLD;
             }
             x = Put(y, x, word, a);
             if (end < text.size()) x = Put(y, x, std::u32string(1, U' '), base);
