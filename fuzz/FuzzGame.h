@@ -16,17 +16,11 @@
 
 namespace fuzz {
 
-struct FuzzGame {
+struct FuzzGame : game::ManagerScene {
     FuzzGame()
     {
         scene.Load(game::ManagerScene::Builder({}));
-        const game::ManagerScene managers = game::ManagerScene::Of(scene);
-        time = managers.time;
-        stats = managers.stats;
-        npcs = managers.npcs;
-        events = managers.events;
-        saves = managers.saves;
-        achievements = managers.achievements;
+        static_cast<game::ManagerScene&>(*this) = game::ManagerScene::Of(scene);
         scene.Tick(0.0f);
     }
 
@@ -34,12 +28,6 @@ struct FuzzGame {
     engine::FixedWallClock clock;
     engine::MemoryPreferenceStore prefs;
     engine::Scene scene{engine::Services{.random = &random, .clock = &clock, .prefs = &prefs}};
-    game::TimeManager* time = nullptr;
-    game::StatManager* stats = nullptr;
-    game::NPCManager* npcs = nullptr;
-    game::EventManager* events = nullptr;
-    game::SaveManager* saves = nullptr;
-    game::AchievementManager* achievements = nullptr;
 };
 
 }  // namespace fuzz

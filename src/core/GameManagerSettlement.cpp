@@ -27,8 +27,8 @@ SettlementAwards GameManager::ConfirmSettlement(const WorkSettlement& pay)
     if (awards.raise <= 0) return awards;
     // Only the first outstanding grade is announced; later ones raise the wage quietly.
     if (awards.raise == OUTSTANDING_RAISE && statManager->OutstandingCount() != 1) {
-        engine::Log::Info("[DaySalary] 累计卓越{}次 +{} (日薪现为 {})", statManager->OutstandingCount(), OUTSTANDING_RAISE,
-                          statManager->DaySalary());
+        engine::Log::Info("[DaySalary] 累计卓越{}次 +{} (日薪现为 {})", statManager->OutstandingCount(),
+                          OUTSTANDING_RAISE, statManager->DaySalary());
         return awards;
     }
     awards.raiseAchievement = SalaryAchievementFor(awards.raise);

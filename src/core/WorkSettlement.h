@@ -20,8 +20,8 @@ struct EarnedAchievement {
 
 // What a confirmed settlement brought besides the pay.
 struct SettlementAwards {
-    int raise = 0;                         // of the daily wage, or 0
-    std::string raiseAchievement;          // the raise's own (Salary_…) when its notice shows; else empty
+    int raise = 0;                          // of the daily wage, or 0
+    std::string raiseAchievement;           // the raise's own (Salary_…) when its notice shows; else empty
     std::vector<EarnedAchievement> earned;  // daily-wage and outstanding-count ones unlocked now, in order
 };
 

@@ -13,7 +13,6 @@ namespace {
 
 namespace text = engine::text;
 
-
 std::string WithoutCr(std::string_view line)
 {
     std::string out;

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "engine/OrderedMap.h"
 #include "data/EndInfo.h"
+#include "engine/OrderedMap.h"
 
 namespace game {
 

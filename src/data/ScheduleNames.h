@@ -33,12 +33,12 @@ inline const std::string WORK_REFERENCE = CATEGORY_PREFIX + WORK_CATEGORY;
 // Late-evening categories that turn into the sleep check from 23:00.
 inline constexpr std::array<std::string_view, 3> BEDTIME_CATEGORIES = {"130", "129", "109"};
 inline constexpr std::array<std::string_view, 8> WARNING_CATEGORIES = {"141", "142", "143", "144",
-                                                                      "151", "152", "153", "154"};
+                                                                       "151", "152", "153", "154"};
 
 inline std::vector<std::string_view> AskedEventIds()
 {
-    return {WEEKDAY_FIRST_EVENT, WEEKEND_FIRST_EVENT, PAY_DAY_NEXT_EVENT,    OFF_WORK_EVENT,
-            PUNCH_ON_TIME_EVENT, PUNCH_LATE_EVENT,    OVERTIME_DONE_EVENT,   SLEEP_HOME_EVENT,
+    return {WEEKDAY_FIRST_EVENT, WEEKEND_FIRST_EVENT,   PAY_DAY_NEXT_EVENT,   OFF_WORK_EVENT,
+            PUNCH_ON_TIME_EVENT, PUNCH_LATE_EVENT,      OVERTIME_DONE_EVENT,  SLEEP_HOME_EVENT,
             SLEEP_COMPANY_EVENT, SLEEP_ELSEWHERE_EVENT, NIGHT_EXHAUSTED_EVENT};
 }
 

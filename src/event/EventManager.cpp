@@ -93,8 +93,8 @@ int EventManager::GetCategoryCount(const std::string& cat) const
 
 bool EventManager::EvaluateCondition(std::string_view expr) const
 {
-    const ConditionEvaluator evaluator(timeManager, statManager, npcManager, std::string(sites::NumberOf(CurrentSite())),
-                                       flags);
+    const ConditionEvaluator evaluator(timeManager, statManager, npcManager,
+                                       std::string(sites::NumberOf(CurrentSite())), flags);
     return evaluator.Evaluate(expr);
 }
 

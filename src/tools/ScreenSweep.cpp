@@ -14,6 +14,7 @@
 #include "core/SaveManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "data/EndingsTable.h"
 #include "data/SaveData.h"
 #include "data/StatTable.h"
 #include "engine/Json.h"
@@ -31,7 +32,6 @@
 #include "render/GlyphCache.h"
 #include "render/Utf8.h"
 #include "tools/LabelFit.h"
-#include "data/EndingsTable.h"
 
 namespace tools {
 namespace {

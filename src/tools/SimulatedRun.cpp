@@ -34,22 +34,18 @@ public:
         : _settings(settings), _random(seed), _policy(settings.policy, seed), _lookup(settings.content)
     {
         _result.seed = seed;
-        _scene.Load(game::ManagerScene::Builder(
-            "tables/events.csv", [](engine::GameObject& screen) { screen.AddComponent<AnsweringScreen>(); }));
+        _scene.Load(game::ManagerScene::Builder("tables/events.csv", [](engine::GameObject& screen) {
+            screen.AddComponent<AnsweringScreen>();
+        }));
         _scene.Tick(FRAME);
-        const game::ManagerScene managers = game::ManagerScene::Of(_scene);
-        _game = managers.game;
-        _events = managers.events;
-        _time = managers.time;
-        _stats = managers.stats;
-        _npcs = managers.npcs;
+        _run = game::ManagerScene::Of(_scene);
         _screen = _scene.Find(game::ManagerScene::SCREEN)->GetComponent<AnsweringScreen>();
     }
 
     RunResult Play()
     {
         const auto start = std::chrono::steady_clock::now();
-        _game->StartNewGame();
+        _run.game->StartNewGame();
         DayRecord day = Today();
         int steps = 0;
         while (_result.ending.empty() && _result.stuck.empty()) {
@@ -74,19 +70,19 @@ public:
             _screen->pending.pop_front();
             switch (request.kind) {
             case Kind::Event: Answer(request.event, day); break;
-            case Kind::Introduction: game::answers::CloseIntroduction(*_npcs, *_events, request.text); break;
-            case Kind::WorkSummary: game::answers::CloseWorkSummary(*_events); break;
-            case Kind::Settlement: day.rating = game::answers::Settle(*_game, *_stats).rating; break;
+            case Kind::Introduction: game::answers::CloseIntroduction(*_run.npcs, *_run.events, request.text); break;
+            case Kind::WorkSummary: game::answers::CloseWorkSummary(*_run.events); break;
+            case Kind::Settlement: day.rating = game::answers::Settle(*_run.game, *_run.stats).rating; break;
             case Kind::SleepCheck: request.confirm(); break;
             case Kind::LowStatWarning: (_policy.ConfirmWarning() ? request.confirm : request.cancel)(); break;
             case Kind::DaySummary:
-                day.endMinute = (_time->CurrentDay() - day.day) * 24 * 60 + MinuteOfDay();
+                day.endMinute = (_run.time->CurrentDay() - day.day) * 24 * 60 + MinuteOfDay();
                 EndDay(day);
-                if (_time->CurrentDay() >= _settings.maxDays) {
+                if (_run.time->CurrentDay() >= _settings.maxDays) {
                     _result.stuck = fmt::format("still going after the cap of {} days", _settings.maxDays);
                     break;
                 }
-                _game->StartNextDay();
+                _run.game->StartNextDay();
                 day = Today();
                 steps = 0;
                 break;
@@ -96,7 +92,7 @@ public:
                 break;
             }
         }
-        _result.days = _time->CurrentDay();
+        _result.days = _run.time->CurrentDay();
         return std::move(_result);
     }
 
@@ -107,12 +103,12 @@ private:
     DayRecord Today() const
     {
         DayRecord day;
-        day.day = _time->CurrentDay();
-        day.weekend = _time->IsWeekend();
+        day.day = _run.time->CurrentDay();
+        day.weekend = _run.time->IsWeekend();
         return day;
     }
 
-    int MinuteOfDay() const { return _time->CurrentHour() * 60 + _time->CurrentMinute(); }
+    int MinuteOfDay() const { return _run.time->CurrentHour() * 60 + _run.time->CurrentMinute(); }
 
     ShownCard Shown(const game::EventData& evt, char choice)
     {
@@ -130,16 +126,17 @@ private:
     {
         // The card's minute is the one it showed at, before its answer moves the clock.
         ShownCard card = Shown(*evt, '-');
-        card.choice = game::answers::AnswerCard(*_game, *_events, evt, [&] { return _policy.ChooseYes(*evt, *_stats); });
+        card.choice = game::answers::AnswerCard(*_run.game, *_run.events, evt,
+                                                [&] { return _policy.ChooseYes(*evt, *_run.stats); });
         day.cards.push_back(std::move(card));
     }
 
     void EndDay(DayRecord& day)
     {
-        day.money = _stats->Money();
-        day.health = _stats->Health();
-        day.spirit = _stats->Spirit();
-        day.power = _stats->Power();
+        day.money = _run.stats->Money();
+        day.health = _run.stats->Health();
+        day.spirit = _run.stats->Spirit();
+        day.power = _run.stats->Power();
         _result.dayRecords.push_back(std::move(day));
         day = {};
     }
@@ -152,11 +149,7 @@ private:
     engine::MemoryPreferenceStore _prefs;
     engine::ResourceLookup _lookup;
     engine::Scene _scene{engine::Services{.random = &_random, .clock = &_clock, .prefs = &_prefs, .resources = &_lookup}};
-    game::GameManager* _game = nullptr;
-    game::EventManager* _events = nullptr;
-    game::TimeManager* _time = nullptr;
-    game::StatManager* _stats = nullptr;
-    game::NPCManager* _npcs = nullptr;
+    game::ManagerScene _run;
     AnsweringScreen* _screen = nullptr;
     RunResult _result;
     int _idleFrames = 0;

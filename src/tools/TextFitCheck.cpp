@@ -6,12 +6,12 @@
 #include <tuple>
 
 #include "data/EndingColumns.h"
+#include "data/EndingsTable.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "event/EventColumns.h"
 #include "event/EventTableReader.h"
 #include "tools/ContentFile.h"
-#include "data/EndingsTable.h"
 
 namespace tools {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "data/EndInfo.h"
 #include "engine/Component.h"
 #include "engine/OrderedMap.h"
 #include "engine/widgets/Picture.h"
-#include "data/EndInfo.h"
 #include "ui/Prompt.h"
 #include "ui/widgets/ChangeRows.h"
 

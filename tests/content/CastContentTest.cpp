@@ -193,30 +193,24 @@ TEST_F(CastTable, EveryEndingTheGameCanReachHasARow)
     // Every picture a row names is drawn, and so is the fallback.
     const engine::ResourceLookup content{RD_CONTENT_DIR};
     EXPECT_TRUE(content.FindPicture("AchiveIamge/Achive_default"));
-    for (const auto& [id, row] : endings) EXPECT_TRUE(content.FindPicture("AchiveIamge/" + row[column::IMAGE])) << id << " " << row[column::IMAGE];
+    for (const auto& [id, row] : endings)
+        EXPECT_TRUE(content.FindPicture("AchiveIamge/" + row[column::IMAGE])) << id << " " << row[column::IMAGE];
 }
 
 // The game core on the shipped table, as the day screen drives it.
-class CastStory : public ::testing::TestWithParam<NpcDef> {
+class CastStory : public ::testing::TestWithParam<NpcDef>, public game::ManagerScene {
 protected:
     void SetUp() override
     {
-        world.scene->Load(game::ManagerScene::Builder(
-            "tables/events.csv", [](engine::GameObject& ui) { ui.AddComponent<RecordingScreen>(); }));
+        world.scene->Load(game::ManagerScene::Builder("tables/events.csv", [](engine::GameObject& ui) {
+            ui.AddComponent<RecordingScreen>();
+        }));
         world.scene->Tick(1.0f / 60.0f);
-        const game::ManagerScene managers = game::ManagerScene::Of(*world.scene);
-        game = managers.game;
-        events = managers.events;
-        npcs = managers.npcs;
-        ach = managers.achievements;
+        static_cast<game::ManagerScene&>(*this) = game::ManagerScene::Of(*world.scene);
         screen = world.scene->Find(game::ManagerScene::SCREEN)->GetComponent<RecordingScreen>();
     }
 
     TestScene world{{.content = RD_CONTENT_DIR, .store = true}};
-    game::GameManager* game = nullptr;
-    game::EventManager* events = nullptr;
-    game::NPCManager* npcs = nullptr;
-    game::AchievementManager* ach = nullptr;
     RecordingScreen* screen = nullptr;
 };
 
@@ -246,7 +240,7 @@ TEST_P(CastStory, PlaysThroughOnYesAndHandsTheDayBack)
     EXPECT_GE(shown.size(), 4u) << "the milestone and three story events";
     ASSERT_NE(screen->shownEvent, nullptr);
     EXPECT_EQ(screen->shownEvent->category, displaced) << screen->ShownId() << " after the story";
-    for (const std::string& id : unlocked) EXPECT_TRUE(ach->GetAchievementRecord(id).has_value()) << id;
+    for (const std::string& id : unlocked) EXPECT_TRUE(achievements->GetAchievementRecord(id).has_value()) << id;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cast, CastStory, ::testing::ValuesIn(game::NPCManager::Defs),

@@ -16,15 +16,15 @@
 #include "RecordingScreen.h"
 #include "core/GameManager.h"
 #include "core/ManagerScene.h"
-#include "core/PlayerAnswers.h"
 #include "core/NPCManager.h"
+#include "core/PlayerAnswers.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
 #include "engine/DateTime.h"
-#include "engine/SqlitePreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"
+#include "engine/SqlitePreferenceStore.h"
 #include "engine/WallClock.h"
 #include "event/EventManager.h"
 #include "support/TempFolder.h"
@@ -33,19 +33,14 @@ namespace {
 
 using game::EventPtr;
 
-class ShippedWorld {
+class ShippedWorld : public game::ManagerScene {
 public:
     explicit ShippedWorld(std::uint64_t seed) : _random(seed), _choices(seed)
     {
-        scene.Load(game::ManagerScene::Builder(
-            "tables/events.csv", [](engine::GameObject& ui) { ui.AddComponent<RecordingScreen>(); }));
+        scene.Load(game::ManagerScene::Builder("tables/events.csv",
+                                               [](engine::GameObject& ui) { ui.AddComponent<RecordingScreen>(); }));
         scene.Tick(1.0f / 60.0f);
-        const game::ManagerScene managers = game::ManagerScene::Of(scene);
-        game = managers.game;
-        events = managers.events;
-        time = managers.time;
-        stats = managers.stats;
-        npcs = managers.npcs;
+        static_cast<game::ManagerScene&>(*this) = game::ManagerScene::Of(scene);
         screen = scene.Find(game::ManagerScene::SCREEN)->GetComponent<RecordingScreen>();
     }
 
@@ -129,11 +124,6 @@ public:
     engine::SqlitePreferenceStore prefs{folder.Path() / "prefs.sqlite3", &clock};
     engine::ResourceLookup lookup{RD_CONTENT_DIR};
     engine::Scene scene{engine::Services{.random = &_random, .clock = &clock, .prefs = &prefs, .resources = &lookup}};
-    game::GameManager* game = nullptr;
-    game::EventManager* events = nullptr;
-    game::TimeManager* time = nullptr;
-    game::StatManager* stats = nullptr;
-    game::NPCManager* npcs = nullptr;
     RecordingScreen* screen = nullptr;
 
 private:
@@ -145,7 +135,6 @@ private:
         const bool yes = game::answers::AnswerCard(*game, *events, evt, [this] { return Flip(); }) != 'N';
         return yes ? evt->yesOption.nextEventId : evt->noOption.nextEventId;
     }
-
 
     std::mt19937_64 _choices;
 };

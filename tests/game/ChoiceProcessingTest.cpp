@@ -43,7 +43,7 @@ TEST(ChoiceProcessing, FailedYesConditionStillSpendsTimeRelationAndAchievement)
     EXPECT_EQ(w.world.stats->Money(), 50);
     EXPECT_EQ(w.world.Clock(), "day 1 10:30");
     EXPECT_EQ(w.world.npcs->GetAffinity("npc105"), 15);
-    EXPECT_TRUE(w.world.ach->IsUnlocked("Other_Gamble"));
+    EXPECT_TRUE(w.world.achievements->IsUnlocked("Other_Gamble"));
     EXPECT_EQ(w.world.stats->YesCount(), 1);
     EXPECT_THAT(w.TakeShown(), ElementsAre("commute"));
 
@@ -66,8 +66,8 @@ TEST(ChoiceProcessing, LoveAchievementSetsTheRunsRomanceOnce)
     w.Choose("confess");
     w.Choose("confess_again");
     EXPECT_EQ(w.world.game->LoveEndingId(), "Love_Npc102");
-    EXPECT_TRUE(w.world.ach->IsUnlocked("Love_Npc102"));
-    EXPECT_TRUE(w.world.ach->IsUnlocked("Love_Npc105"));
+    EXPECT_TRUE(w.world.achievements->IsUnlocked("Love_Npc102"));
+    EXPECT_TRUE(w.world.achievements->IsUnlocked("Love_Npc105"));
 }
 
 TEST(ChoiceProcessing, MorningAlarmClearsWorkLeftFromTheDayBefore)

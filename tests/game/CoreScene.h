@@ -22,7 +22,7 @@
 #include "core/TimeManager.h"
 #include "event/EventManager.h"
 
-class CoreScene : public TestScene {
+class CoreScene : public TestScene, public game::ManagerScene {
 public:
     enum class Screen { Recording, None };
 
@@ -73,30 +73,16 @@ public:
     std::vector<std::string> Runs() const
     {
         std::vector<std::string> runs;
-        for (const auto& run : ach->RunHistory()) runs.push_back(fmt::format("{} {}", run.d, run.e));
+        for (const auto& run : achievements->RunHistory()) runs.push_back(fmt::format("{} {}", run.d, run.e));
         return runs;
     }
 
-    game::GameManager* game = nullptr;
-    game::EventManager* events = nullptr;
-    game::TimeManager* time = nullptr;
-    game::StatManager* stats = nullptr;
-    game::NPCManager* npcs = nullptr;
-    game::SaveManager* saves = nullptr;
-    game::AchievementManager* ach = nullptr;
     RecordingScreen* screen = nullptr;
 
 private:
     void Bind()
     {
-        const game::ManagerScene managers = game::ManagerScene::Of(*scene);
-        game = managers.game;
-        events = managers.events;
-        time = managers.time;
-        stats = managers.stats;
-        npcs = managers.npcs;
-        saves = managers.saves;
-        ach = managers.achievements;
+        static_cast<game::ManagerScene&>(*this) = game::ManagerScene::Of(*scene);
         engine::GameObject* ui = scene->Find(game::ManagerScene::SCREEN);
         screen = ui ? ui->GetComponent<RecordingScreen>() : nullptr;
     }
@@ -104,7 +90,8 @@ private:
     void LoadGame()
     {
         std::function<void(engine::GameObject&)> addScreen;
-        if (_screen == Screen::Recording) addScreen = [](engine::GameObject& ui) { ui.AddComponent<RecordingScreen>(); };
+        if (_screen == Screen::Recording)
+            addScreen = [](engine::GameObject& ui) { ui.AddComponent<RecordingScreen>(); };
         scene->Load(game::ManagerScene::Builder(_eventCsv, std::move(addScreen)));
         Frame();
     }

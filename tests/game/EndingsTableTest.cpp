@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
 #include "data/EndingsTable.h"
+#include "engine/Log.h"
 
 namespace {
 

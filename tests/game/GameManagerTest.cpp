@@ -33,7 +33,7 @@ TEST(GameManager, AddsTheManagersItMissesAndStartsInTheMenu)
     EXPECT_NE(world.time, nullptr);
     EXPECT_NE(world.stats, nullptr);
     EXPECT_NE(world.saves, nullptr);
-    EXPECT_NE(world.ach, nullptr);
+    EXPECT_NE(world.achievements, nullptr);
     EXPECT_EQ(world.game->gameUI, world.screen);
     EXPECT_EQ(world.game->CurrentState(), GameState::InMenu);
     EXPECT_FALSE(world.game->HasSave());
@@ -342,7 +342,7 @@ TEST(GameManager, ResignsOnlyWhilePlaying)
     CoreScene world;
     world.game->Resign();
     EXPECT_EQ(world.game->CurrentState(), GameState::InMenu);
-    EXPECT_TRUE(world.ach->RunHistory().empty());
+    EXPECT_TRUE(world.achievements->RunHistory().empty());
 
     world.game->StartNewGame();
     world.time->SetTime(361, 9, 0, "");
@@ -397,9 +397,9 @@ TEST(GameManager, UnlocksAchievementsWithTheCurrentDay)
     world.time->SetTime(9, 8, 0, "");
     world.game->UnlockAchievement("Salary_Good");
     world.game->UnlockAchievement("Salary_Good");
-    ASSERT_TRUE(world.ach->GetAchievementRecord("Salary_Good"));
-    EXPECT_EQ(world.ach->GetAchievementRecord("Salary_Good")->surviveDay, 9);
-    EXPECT_EQ(world.ach->AchievementRecords().size(), 1u);
+    ASSERT_TRUE(world.achievements->GetAchievementRecord("Salary_Good"));
+    EXPECT_EQ(world.achievements->GetAchievementRecord("Salary_Good")->surviveDay, 9);
+    EXPECT_EQ(world.achievements->AchievementRecords().size(), 1u);
 }
 
 // The attempts counter counts finished runs: one each, whatever the run unlocked on the way
@@ -410,13 +410,13 @@ TEST(GameManager, AttemptsCounterCountsEachFinishedRunOnce)
     world.game->StartNewGame();
     world.game->UnlockAchievement("Salary_Good");
     world.game->TriggerGameOver("Health");
-    EXPECT_EQ(world.ach->PlayCount(), 1);
+    EXPECT_EQ(world.achievements->PlayCount(), 1);
     EXPECT_EQ(world.Runs().size(), 2u);
 
     world.Reopen();
     world.game->StartNewGame();
     world.game->Resign();
-    EXPECT_EQ(world.ach->PlayCount(), 2);
+    EXPECT_EQ(world.achievements->PlayCount(), 2);
     EXPECT_EQ(world.Runs().size(), 4u);
 }
 

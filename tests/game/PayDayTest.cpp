@@ -61,7 +61,7 @@ TEST_P(PayDay, ReviewsTheMonth)
 
     if (!c.endingId.empty()) {
         EXPECT_EQ(world.game->CurrentState(), game::GameState::GameOver);
-        EXPECT_EQ(world.ach->RunHistory().front().e, c.endingId);
+        EXPECT_EQ(world.achievements->RunHistory().front().e, c.endingId);
         EXPECT_EQ(world.stats->Money(), money);
         EXPECT_EQ(world.screen->Count("ShowEvent salary_result"), 0);
         EXPECT_FALSE(world.game->HasSave());

@@ -35,7 +35,7 @@ protected:
         return world.game->ConfirmSettlement(game::WorkSettlement::Of(*world.stats));
     }
 
-    bool Unlocked(const std::string& id) const { return world.ach->IsUnlocked(id); }
+    bool Unlocked(const std::string& id) const { return world.achievements->IsUnlocked(id); }
 
     CoreScene world;
 };
@@ -47,7 +47,8 @@ TEST_F(Settlement, AnOutstandingDayEarnsItsAchievementsOnce)
     EXPECT_EQ(first.raise, 50);
     EXPECT_EQ(first.raiseAchievement, "Salary_Outstanding");
     EXPECT_THAT(Ids(first), ElementsAre("Other_DS110", "Other_DS150", "Other_OC1"));
-    for (const char* id : {"Salary_Outstanding", "Other_DS110", "Other_DS150", "Other_OC1"}) EXPECT_TRUE(Unlocked(id)) << id;
+    for (const char* id : {"Salary_Outstanding", "Other_DS110", "Other_DS150", "Other_OC1"})
+        EXPECT_TRUE(Unlocked(id)) << id;
 
     // The next outstanding day earns nothing it already holds, and its quiet raise no notice.
     world.game->CloseSettlement();

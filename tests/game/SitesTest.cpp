@@ -25,9 +25,9 @@ TEST(SitePicture, EachSiteHasItsBadgeAndAnythingElseTheHome)
         const char* site;
         const char* picture;
     } cases[] = {
-        {"在家", "Site_home"},       {"在公司", "Site_office"}, {"在路上", "Site_road"}, {"在餐厅", "Site_restaurant"},
-        {"在商城", "Site_mall"},     {"在商场", "Site_mall"},   {"在公园", "Site_park"}, {"", "Site_home"},
-        {"在月球", "Site_home"},     {"在公司 ", "Site_home"},
+        {"在家", "Site_home"},   {"在公司", "Site_office"}, {"在路上", "Site_road"}, {"在餐厅", "Site_restaurant"},
+        {"在商城", "Site_mall"}, {"在商场", "Site_mall"},   {"在公园", "Site_park"}, {"", "Site_home"},
+        {"在月球", "Site_home"}, {"在公司 ", "Site_home"},
     };
     for (const auto& c : cases) EXPECT_EQ(sites::PictureOf(c.site), c.picture) << c.site;
 }

@@ -7,8 +7,8 @@
 #include "DayScreenDriver.h"
 #include "core/AchievementManager.h"
 #include "core/AchievementRecords.h"
-#include "engine/ResourceLookup.h"
 #include "data/EndingsTable.h"
+#include "engine/ResourceLookup.h"
 
 namespace {
 

@@ -157,8 +157,7 @@ void Settlement::ShowPendingAchievementPopup()
         }
     }
     _pendingOtherAchievements.clear();
-    ctx().prompts.Ask(
-        Prompt(Question::Achievement, title, text, ACHIEVEMENT_OK, [this] { Close(); }));
+    ctx().prompts.Ask(Prompt(Question::Achievement, title, text, ACHIEVEMENT_OK, [this] { Close(); }));
 }
 
 void Settlement::Close()
