@@ -2,7 +2,9 @@
 first day's shape as the shipped content plays it (cards with two timed choices, results
 with change rows, the day summary)."""
 
+import atexit
 import re
+import shutil
 import tempfile
 
 # A change row as the result and the day summary show it: name, old → new.
@@ -14,6 +16,7 @@ NEW_GAME, SKIP_INTRO, START_WORK = "开始新游戏", "跳过", "开工"
 
 def game_command(exe, content, mode):
     profile = tempfile.mkdtemp(prefix="rd-text-")
+    atexit.register(shutil.rmtree, profile, ignore_errors=True)
     return [exe, mode, "--seed", "7", "--content", content, "--profile", profile]
 
 

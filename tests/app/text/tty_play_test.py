@@ -54,11 +54,11 @@ class Tty:
         self.cols, self.rows = cols, rows
         self.screen = Screen(cols, rows)
         self.stream = Stream(self.screen)
+        cmd = textplay.game_command(exe, content, "--tty")
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
             os.environ.update({"TERM": "xterm-256color", "LANG": "C.UTF-8"})
-            cmd = textplay.game_command(exe, content, "--tty")
             os.execv(cmd[0], cmd)
         fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
 
