@@ -24,7 +24,9 @@ std::optional<T> Number(std::string_view text, T min, T max)
 std::string Usage()
 {
     return "usage: rookie-designer [options]\n"
-           "       rookie-designer lint|simulate [options]   content designers' tools (each has --help)\n"
+           "       rookie-designer lint|fit|simulate [options]\n"
+           "                     the content designers' tools: check the tables, check that their texts\n"
+           "                     fit the screens, play runs without a player (each has --help)\n"
            "\n"
            "  --help             show this text\n"
            "  --version          show the version\n"

@@ -30,7 +30,8 @@ constexpr const char* USAGE =
     "whose lines start with closing punctuation, as file:line:column: error|warning: message\n"
     "naming the label. Exits 1 when there is any error.\n"
     "  --content DIR        the content folder (default: the game's own)\n"
-    "  --format text|json   how to print the findings (default: text)\n";
+    "  --format text|json   how to print the findings (default: text)\n"
+    "example: rookie-designer fit --content ~/my-content\n";
 
 int CannotCheck(const std::string& why)
 {

@@ -12,7 +12,8 @@ constexpr const char* USAGE =
     "Checks the events and endings tables of the content folder and prints every problem as\n"
     "file:line:column: error|warning: message. Exits 1 when there is any error.\n"
     "  --content DIR        the content folder (default: the game's own)\n"
-    "  --format text|json   how to print the findings (default: text)\n";
+    "  --format text|json   how to print the findings (default: text)\n"
+    "example: rookie-designer lint --content ~/my-content --format json > findings.json\n";
 
 }  // namespace
 

@@ -35,12 +35,19 @@ constexpr const char* USAGE =
     "  --seed S         the first run's seed (default 1)\n"
     "  --policy NAME    first, random (default) or careful\n"
     "  --max-days D     a run still going after D days is stuck (default 3650)\n"
-    "  --max-seconds T  a run taking longer than T seconds is stuck (default 10)\n";
+    "  --max-seconds T  a run taking longer than T seconds is stuck (default 10)\n"
+    "examples: rookie-designer simulate --runs 1000 --policy careful --report /tmp/balance\n"
+    "          rookie-designer simulate --replay 17\n";
+
+int MachineThreads()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 struct SimulateOptions {
     std::filesystem::path content;
     int runs = 100;
-    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int jobs = MachineThreads();
     std::uint64_t seed = 1;
     std::optional<std::uint64_t> replay;
     std::optional<std::filesystem::path> report;

@@ -21,6 +21,13 @@ TEST(CommandLine, VersionAndHelp)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--drive"), std::string::npos);
     EXPECT_NE(help.out.find("--quit-after-first-frame"), std::string::npos);
+    for (const char* tool : {"lint", "fit", "simulate"}) {
+        EXPECT_NE(help.out.find(tool), std::string::npos) << tool;
+        const auto toolHelp = test::GameProcess::Run({RD_GAME_EXE, tool, "--help"});
+        EXPECT_EQ(toolHelp.exitCode, 0) << tool;
+        EXPECT_NE(toolHelp.out.find("example"), std::string::npos)
+            << tool << " --help shows no example:\n" << toolHelp.out;
+    }
 }
 
 struct BadCase {
