@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,9 @@ namespace tools {
 
 std::optional<std::string> ReadContentFile(const std::filesystem::path& path)
 {
+    // A folder opens like a file and reads as an empty one.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream all;

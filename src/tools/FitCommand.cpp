@@ -66,7 +66,11 @@ int RunFit(const std::vector<std::string>& args, const std::filesystem::path& de
             findings.push_back(std::move(f));
         }
     }
-    for (LintFinding& f : SweepScreens(line.content, catalog, fonts)) findings.push_back(std::move(f));
+    // Without readable tables the screens would be played with nothing to show.
+    const bool tableUnread = std::ranges::any_of(findings, [](const LintFinding& f) { return f.line == 0; });
+    if (!tableUnread) {
+        for (LintFinding& f : SweepScreens(line.content, catalog, fonts)) findings.push_back(std::move(f));
+    }
     PrintFindings(findings, line.format);
     return AnyError(findings) ? 1 : 0;
 }

@@ -198,6 +198,13 @@ int RunSimulate(const std::vector<std::string>& args, const std::filesystem::pat
     if (!std::filesystem::is_directory(o.content, ec)) {
         return BadOption(fmt::format("the content folder \"{}\" does not exist", o.content.string()));
     }
+    if (o.jobs > MachineThreads()) {
+        std::fprintf(stderr,
+                     "rookie-designer simulate: --jobs %d is more than the %d threads this machine runs at once: "
+                     "using %d\n",
+                     o.jobs, MachineThreads(), MachineThreads());
+        o.jobs = MachineThreads();
+    }
     o.settings.content = o.content;
     // Thousands of runs would drown the terminal in the game's information lines.
     engine::Log::SetStderr(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include <fmt/format.h>
@@ -179,7 +180,12 @@ void PlayRuns(const RunSettings& settings, std::uint64_t firstSeed, int runs, in
         }
     };
     std::vector<std::jthread> workers;
-    for (int j = 0; j < std::min(jobs, runs); ++j) workers.emplace_back(worker);
+    try {
+        for (int j = 0; j < std::min(jobs, runs); ++j) workers.emplace_back(worker);
+    } catch (const std::system_error&) {
+        // The machine gave fewer threads than asked: those it gave play every run.
+        if (workers.empty()) worker();
+    }
 }
 
 }  // namespace tools

@@ -85,16 +85,38 @@ private:
     {
         const std::optional<std::string> table = ReadContentFile(_content / file);
         if (!table) {
-            _findings.push_back({file, 0, {}, Severity::Error, "cannot read the table"});
+            _findings.push_back(
+                {file, 0, {}, Severity::Error, "cannot read the table: it is missing, a folder or unreadable"});
             return false;
         }
         const std::vector<std::string> header = HeaderFields(*table);
         const auto lines = text::Split(*table, '\n');
+        bool anyRow = false;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::string_view line = text::Trim(lines[i]);
-            if (!line.empty()) visit(header, line, static_cast<int>(i) + 1);
+            if (line.empty()) continue;
+            anyRow = true;
+            // The game drops such a row unread, so nothing of it would be laid out: said here
+            // instead of passing in silence.
+            if (!text::IsValidUtf8(line)) {
+                _findings.push_back({file, static_cast<int>(i) + 1, ColumnLabel(header, FirstBadField(line)),
+                                     Severity::Error,
+                                     "bytes that are not UTF-8: the game skips this row (save the table as UTF-8)"});
+                continue;
+            }
+            visit(header, line, static_cast<int>(i) + 1);
+        }
+        if (!anyRow) {
+            _findings.push_back({file, 0, {}, Severity::Error, "the table has no rows: there is nothing to lay out"});
         }
         return true;
+    }
+
+    static std::size_t FirstBadField(std::string_view line)
+    {
+        const auto fields = text::Split(line, ',');
+        const auto bad = std::ranges::find_if(fields, [](std::string_view f) { return !text::IsValidUtf8(f); });
+        return static_cast<std::size_t>(bad - fields.begin());
     }
 
     void CheckEvents()

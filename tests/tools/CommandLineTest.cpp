@@ -1,6 +1,10 @@
 // Each tool answers a bad command line with one line and exit code 2, and --help with 0; a
-// content folder with nothing in it is an error to report, not a crash.
+// content folder with nothing in it, or a table the game cannot read, is an error to report,
+// not a crash or a silent pass.
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,38 +23,75 @@ using Command = std::function<int(const std::vector<std::string>&, const std::fi
 // The scene never loads in these cases, so it needs no components.
 void NoComponents(engine::ComponentRegistry&) {}
 
-TEST(ToolCommandLine, BadOptionsExitTwo)
+// A copy of the shipped content whose events table is `table`, or a folder when none.
+std::filesystem::path ContentWithEvents(const TempFolder& root, const std::string& name, const std::string* table)
+{
+    const std::filesystem::path content = root / name;
+    std::filesystem::copy(RD_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::filesystem::path events = content / "tables/events.csv";
+    std::filesystem::remove(events);
+    if (table) {
+        std::ofstream(events, std::ios::binary) << *table;
+    } else {
+        std::filesystem::create_directory(events);
+    }
+    return content;
+}
+
+TEST(ToolCommandLine, BadInputSaysWhyWithItsExitCode)
 {
     const Command lint = tools::RunLint, simulate = tools::RunSimulate;
     const Command fit = [](const auto& args, const auto& content) {
         return tools::RunFit(args, content, NoComponents);
     };
+    std::ifstream shipped(std::filesystem::path(RD_CONTENT_DIR) / "tables/events.csv", std::ios::binary);
+    const std::string table{std::istreambuf_iterator<char>(shipped), {}};
+    const std::string header = table.substr(0, table.find('\n') + 1);
+    const std::string badBytes = table + "999,wd_bad_bytes,,,Chained,,在家,闹\xff钟\n";
+    const auto badLine = std::to_string(std::ranges::count(table, '\n') + 1);
+    TempFolder root("rd-tools-bad-input");
+    const std::string headerOnly = ContentWithEvents(root, "header-only", &header).string();
+    const std::string folder = ContentWithEvents(root, "folder", nullptr).string();
+    const std::string bytes = ContentWithEvents(root, "bytes", &badBytes).string();
     struct Case {
         const char* tool;
         const Command& run;
         std::vector<std::string> args;
         int exitCode;
+        std::string says;  // part of what the tool prints; empty: not checked
     } const cases[] = {
-        {"lint", lint, {"--help"}, 0},
-        {"lint", lint, {"--bogus"}, 2},
-        {"lint", lint, {"--format", "xml"}, 2},
-        {"lint", lint, {"--content"}, 2},
-        {"lint", lint, {"--content", "/nonexistent/content"}, 2},
-        {"fit", fit, {"--help"}, 0},
-        {"fit", fit, {"--bogus"}, 2},
-        {"fit", fit, {"--content", "/nonexistent/content"}, 2},
-        {"simulate", simulate, {"--help"}, 0},
-        {"simulate", simulate, {"--runs", "0"}, 2},
-        {"simulate", simulate, {"--runs", "many"}, 2},
-        {"simulate", simulate, {"--jobs", "-3"}, 2},
-        {"simulate", simulate, {"--policy", "lazy"}, 2},
-        {"simulate", simulate, {"--bogus", "1"}, 2},
-        {"simulate", simulate, {"--content", "/nonexistent/content"}, 2},
+        {"lint", lint, {"--help"}, 0, "example"},
+        {"lint", lint, {"--bogus"}, 2, "unknown option \"--bogus\""},
+        {"lint", lint, {"--format", "xml"}, 2, ""},
+        {"lint", lint, {"--content"}, 2, ""},
+        {"lint", lint, {"--content", "/nonexistent/content"}, 2, ""},
+        {"lint", lint, {"--content", folder}, 1, "cannot read the events table"},
+        {"fit", fit, {"--help"}, 0, "example"},
+        {"fit", fit, {"--bogus"}, 2, ""},
+        {"fit", fit, {"--content", "/nonexistent/content"}, 2, ""},
+        {"fit", fit, {"--content", headerOnly}, 1, "tables/events.csv:0: error: the table has no rows"},
+        {"fit", fit, {"--content", folder}, 1, "tables/events.csv:0: error: cannot read the table"},
+        {"fit", fit, {"--content", bytes}, 1,
+         "tables/events.csv:" + badLine + ":eventTitle(8): error: bytes that are not UTF-8"},
+        {"simulate", simulate, {"--help"}, 0, "example"},
+        {"simulate", simulate, {"--runs", "0"}, 2, ""},
+        {"simulate", simulate, {"--runs", "many"}, 2, ""},
+        {"simulate", simulate, {"--jobs", "-3"}, 2, ""},
+        // One day, so the run ends at once (at the cap: exit 1) and the test stays quick.
+        {"simulate", simulate, {"--jobs", "100000", "--runs", "1", "--max-days", "1"}, 1, "more than the"},
+        {"simulate", simulate, {"--policy", "lazy"}, 2, ""},
+        {"simulate", simulate, {"--bogus", "1"}, 2, ""},
+        {"simulate", simulate, {"--content", "/nonexistent/content"}, 2, ""},
     };
     for (const Case& c : cases) {
         std::string line = c.tool;
         for (const std::string& a : c.args) line += " " + a;
-        EXPECT_EQ(c.run(c.args, RD_CONTENT_DIR), c.exitCode) << line;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int exitCode = c.run(c.args, RD_CONTENT_DIR);
+        const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exitCode, c.exitCode) << line << "\n" << printed;
+        EXPECT_NE(printed.find(c.says), std::string::npos) << line << " did not say " << c.says << ":\n" << printed;
     }
 }
 
