@@ -23,6 +23,7 @@
 #include "tools/ConditionCheck.h"
 #include "tools/ContentFile.h"
 #include "tools/MomentCheck.h"
+#include "tools/RowShape.h"
 
 namespace tools {
 namespace {
@@ -121,7 +122,7 @@ private:
             const std::string_view line = text::Trim(lines[i]);
             if (line.empty()) continue;
             const int fileLine = static_cast<int>(i) + 1;
-            CheckQuotedCommas(line, fileLine);
+            if (!CheckQuotedCommas(line, fileLine)) CheckRowShape(line, fileLine);
             game::EventPtr event;
             {
                 engine::LogCapture capture;
@@ -160,7 +161,8 @@ private:
         Add(EVENTS, fileLine, column, Severity::Error, accepted ? reason : reason + " (the game skips this row)");
     }
 
-    void CheckQuotedCommas(std::string_view line, int fileLine)
+    // Whether it found one.
+    bool CheckQuotedCommas(std::string_view line, int fileLine)
     {
         const auto fields = text::Split(line, ',');
         for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -168,8 +170,25 @@ private:
             if (f.size() > 0 && f.front() == '"' && (f.size() == 1 || f.back() != '"')) {
                 Add(EVENTS, fileLine, ColumnName(i), Severity::Error,
                     "a quoted text holds an ASCII comma; the table has no quoting, so the columns after it shift (write \"，\")");
-                return;
+                return true;
             }
+        }
+        return false;
+    }
+
+    // The reader takes fields by position, so a comma typed in a text moves every later field
+    // one column on: a choice loses its time and its next card without a word.
+    void CheckRowShape(std::string_view line, int fileLine)
+    {
+        const auto fields = text::Split(line, ',');
+        if (fields.size() <= _header.size()) return;
+        const std::string counts =
+            fmt::format("the row has {} fields where the header has {}", fields.size(), _header.size());
+        if (const auto column = CommaSplitText(fields, _header.size())) {
+            Add(EVENTS, fileLine, ColumnName(*column), Severity::Error,
+                fmt::format("{}: an ASCII comma in column {}'s text? use '，'", counts, *column + 1));
+        } else {
+            Add(EVENTS, fileLine, {}, Severity::Error, counts + ": an ASCII comma in a text? use '，'");
         }
     }
 

@@ -158,6 +158,16 @@ const std::vector<Case> CASES = {
      "\"Ghost\" has no row in tables/endings.csv"},
     {"quoted text with a comma", {Reached({{8, "\"一句话,另一句\""}})}, 0, "eventDes(9)", Severity::Error,
      "a quoted text holds an ASCII comma"},
+    {"comma in a card's text", {Reached({{8, "一句话,另一句"}})}, 0, "eventDes(9)", Severity::Error,
+     "the row has 49 fields where the header has 48: an ASCII comma in column 9's text? use '，'"},
+    {"comma in a result text", {Reached({{12, "甲,乙"}, {13, "30"}})}, 0, "yesDes(13)", Severity::Error,
+     "an ASCII comma in column 13's text? use '，'"},
+    {"comma in a choice label", {Reached({{11, "好,吧"}})}, 0, "yesText(12)", Severity::Error,
+     "an ASCII comma in column 12's text? use '，'"},
+    {"comma in a fail text before its stat changes", {Reached({{44, "没成,再来"}, {45, "Mood:-5"}})}, 0,
+     "yesFailText(45)", Severity::Error, "an ASCII comma in column 45's text? use '，'"},
+    {"comma outside any text", {Reached({{5, "9:00,10:00"}})}, 0, "", Severity::Error,
+     "the row has 49 fields where the header has 48: an ASCII comma in a text? use '，'"},
 };
 
 class ContentLinterCase : public testing::TestWithParam<Case> {};
