@@ -254,6 +254,7 @@ void GameManager::TriggerGameOver(const std::string& reason)
     const std::string endingId = MapGameOverReason(reason);
     const int day = timeManager->CurrentDay();
     achManager->RecordFinishedRun(day, endingId, _loveEndingId);
+    engine::Log::Info("[GameOver] {} on day {}\n{}", endingId, day, achManager->GetSummary());
     OnGameOver.Emit(endingId);
     if (gameUI) gameUI->ShowGameOver(endingId, day, *statManager, *achManager);
 }

@@ -28,12 +28,13 @@ std::string Quoted(char32_t cp)
     return fmt::format("\"{}\" (U+{:04X})", render::EncodeUtf8(cp), static_cast<unsigned>(cp));
 }
 
-// Where the renderer draws the text: aligned in the label's box and never outside it.
-engine::widgets::Rect DrawnText(const engine::widgets::Label& label, const render::TextBlock& text)
+// Where the renderer draws the text, in reference units: aligned in the label's box and never
+// outside it.
+engine::widgets::Rect DrawnText(const engine::widgets::Label& label, const LabelFit& fit)
 {
     const engine::widgets::Rect& r = label.rect();
-    const float w = std::min(static_cast<float>(text.width), r.w);
-    const float h = std::min(static_cast<float>(text.height), r.h);
+    const float w = std::min(static_cast<float>(fit.block.width) / fit.scale, r.w);
+    const float h = std::min(static_cast<float>(fit.block.height) / fit.scale, r.h);
     float x = r.x;
     if (label.hAlign() == HAlign::Center) x += (r.w - w) / 2;
     if (label.hAlign() == HAlign::Right) x += r.w - w;
@@ -51,13 +52,13 @@ bool Inside(const engine::widgets::Rect& inner, const engine::widgets::Rect& out
 
 }  // namespace
 
-LabelFit CheckLabelFit(const engine::widgets::Label& label, render::GlyphCache& glyphs)
+LabelFit CheckLabelFit(const engine::widgets::Label& label, render::GlyphCache& glyphs, float scale)
 {
     const engine::widgets::Rect& r = label.rect();
-    const int boxW = Span(r.x, r.w);
-    const int boxH = Span(r.y, r.h);
-    const render::TextStyle style = render::TextStyle::Of(label, boxW, boxH, 1.0f);
-    LabelFit fit{render::TextLayout::Lay(glyphs, label.text(), style), {}};
+    const int boxW = Span(r.x * scale, r.w * scale);
+    const int boxH = Span(r.y * scale, r.h * scale);
+    const render::TextStyle style = render::TextStyle::Of(label, boxW, boxH, scale);
+    LabelFit fit{render::TextLayout::Lay(glyphs, label.text(), style), scale, {}};
     const render::TextBlock& block = fit.block;
     std::vector<FitProblem>& problems = fit.problems;
     const std::string where =
@@ -69,10 +70,11 @@ LabelFit CheckLabelFit(const engine::widgets::Label& label, render::GlyphCache& 
                                           block.lines == 1 ? "" : "s", block.pixelSize, block.width, block.height)});
     }
     // A larger text size of the settings may give a text back only the size the scene set.
-    if (block.pixelSize < style.pixelSize && block.pixelSize < BODY_MIN_SIZE &&
-        block.pixelSize < std::lround(label.fontSize())) {
+    const int bodyMin = static_cast<int>(std::lround(BODY_MIN_SIZE * scale));
+    if (block.pixelSize < style.pixelSize && block.pixelSize < bodyMin &&
+        block.pixelSize < std::lround(label.fontSize() * scale)) {
         problems.push_back({Severity::Error, fmt::format("is shrunk to {} px in {}, below the body size of {} px",
-                                                         block.pixelSize, where, BODY_MIN_SIZE)});
+                                                         block.pixelSize, where, bodyMin)});
     }
     std::u32string boxes;
     for (const char32_t cp : block.missing) {
@@ -92,10 +94,10 @@ LabelFit CheckLabelFit(const engine::widgets::Label& label, render::GlyphCache& 
     return fit;
 }
 
-std::vector<FitProblem> CheckLabelClip(const engine::widgets::Label& label, const render::TextBlock& text,
-                                       float screenHeight, bool mayScroll)
+std::vector<FitProblem> CheckLabelClip(const engine::widgets::Label& label, const LabelFit& fit, float screenHeight,
+                                       bool mayScroll)
 {
-    const engine::widgets::Rect drawn = DrawnText(label, text);
+    const engine::widgets::Rect drawn = DrawnText(label, fit);
     for (const engine::widgets::Widget* w = label.parent(); w; w = w->parent()) {
         const auto* box = dynamic_cast<const engine::widgets::Container*>(w);
         if (!box || !box->clip()) continue;
@@ -105,7 +107,7 @@ std::vector<FitProblem> CheckLabelClip(const engine::widgets::Label& label, cons
             if (mayScroll || drawn.h <= b.h + SLACK) return {};
             return {
                 {Severity::Error, fmt::format("{} is cut by the scrolling box {}: {} px of text in a box {} px high",
-                                              label.name(), box->name(), text.height, Span(b.y, b.h))}};
+                                              label.name(), box->name(), std::lround(drawn.h), Span(b.y, b.h))}};
         }
         if (!Inside(drawn, b)) {
             return {{Severity::Error,

@@ -309,8 +309,8 @@ std::vector<LintFinding> SweepScreens(const std::filesystem::path& content, cons
             const std::string place = percent == 100 ? fmt::format("{} at {}x{}", state.name, w, h)
                                                      : fmt::format("{} at {}x{}, text {} %", state.name, w, h, percent);
             for (const engine::widgets::Label* label : ShownLabels(stage.tree->root())) {
-                LabelFit fit = CheckLabelFit(*label, glyphs);
-                for (FitProblem& p : CheckLabelClip(*label, fit.block, phone.referenceHeight(), percent != 100))
+                LabelFit fit = CheckLabelFit(*label, glyphs, phone.scale());
+                for (FitProblem& p : CheckLabelClip(*label, fit, phone.referenceHeight(), percent != 100))
                     fit.problems.push_back(std::move(p));
                 for (FitProblem& p : fit.problems) {
                     findings.push_back(

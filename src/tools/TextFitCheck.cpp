@@ -53,7 +53,7 @@ std::vector<Shown> WhereShown(const game::EventData& e)
     shown.push_back({NO_FIRST + choice::RESULT_TEXT, "btnNoLabel", &e.noOption.resultText});
     result(e.yesOption, YES_FIRST);
     result(e.noOption, NO_FIRST);
-    shown.push_back({YES_FAIL_TEXT, "resultTitleText", &e.yesOption.yesFailText});
+    shown.push_back({YES_FAIL_TEXT, "resultDesText", &e.yesOption.yesFailText});
     return shown;
 }
 
@@ -73,10 +73,11 @@ public:
 
 private:
     void Check(const std::string& file, int line, const std::string& column, const std::string& widget,
-               const std::string& shown)
+               const std::string& shown, bool grows = false)
     {
         if (shown.empty()) return;
-        for (FitProblem& p : _fit.Check(widget, shown)) _findings.push_back({file, line, column, p.severity, std::move(p.message)});
+        for (FitProblem& p : _fit.Check(widget, shown, grows))
+            _findings.push_back({file, line, column, p.severity, std::move(p.message)});
     }
 
     // Each non-empty line after the header with its 1-based line number.
@@ -145,7 +146,8 @@ private:
                 ColumnLabel(header, longRow ? game::ending_column::DESC : game::short_ending_column::DESC);
             const bool love = ending.category == game::NameOf(game::EndingCategory::Love);
             Check(ENDINGS_TABLE, fileLine, title, love ? "loveOverTitle" : "gameOverTitle", ending.title);
-            Check(ENDINGS_TABLE, fileLine, desc, love ? "loveOverDesc" : "gameOverDetail", ending.desc);
+            // The game-over panel grows both texts to their length.
+            Check(ENDINGS_TABLE, fileLine, desc, love ? "loveOverDesc" : "gameOverDetail", ending.desc, true);
             Check(ENDINGS_TABLE, fileLine, title, "achievementItemTemplate/titleText", ending.title);
             Check(ENDINGS_TABLE, fileLine, desc, "achievementItemTemplate/descText", ending.desc);
         });

@@ -61,11 +61,15 @@ engine::widgets::Label* WidgetTextFit::Find(const std::string& widget)
     return row->second ? row->second->FindInSubtree<engine::widgets::Label>(widget.substr(slash + 1)) : nullptr;
 }
 
-std::vector<FitProblem> WidgetTextFit::Check(const std::string& widget, const std::string& text)
+std::vector<FitProblem> WidgetTextFit::Check(const std::string& widget, const std::string& text, bool grows)
 {
     engine::widgets::Label* label = Find(widget);
     if (!label) return {{Severity::Error, fmt::format("the scene has no label {} to show this text in", widget)}};
-    game::ui::SetScrollingText(label, text);
+    if (grows) {
+        game::ui::SetGrowingText(label, text);
+    } else {
+        game::ui::SetScrollingText(label, text);
+    }
     _tree->UpdateLayout();
     return CheckLabelFit(*label, _glyphs).problems;
 }

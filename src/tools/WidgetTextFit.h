@@ -37,7 +37,8 @@ public:
 
     // `widget` names a label of the scene, or "template/label" for a label of a row template
     // (a copy is put where the screens put it). What would look wrong, each saying the widget.
-    std::vector<FitProblem> Check(const std::string& widget, const std::string& text);
+    // `grows`: the screens make the label as tall as its text (ui::SetGrowingText).
+    std::vector<FitProblem> Check(const std::string& widget, const std::string& text, bool grows = false);
 
 private:
     engine::widgets::Label* Find(const std::string& widget);

@@ -39,7 +39,8 @@ void GameUI::OnChoice(bool isYes)
         const ChoiceOption& yes = currentEvent->yesOption;
         ResultPanel& result = panel<ResultPanel>();
         result.SetOpen(true);
-        result.ShowResult(yes.yesFailText, "", currentEvent->eventDes, yes.eventImage);
+        // What went wrong, under the choice that was tried, with the card's own picture.
+        result.ShowResult(yes.resultText, yes.yesFailText, "", currentEvent.get());
         ShowPreview(yes.yesFailStatMods, yes.npcRelation, 0);
         StartSequence(ProcessAfterFail(currentEvent));
         return;
@@ -71,7 +72,7 @@ void GameUI::ShowChoiceResult(const ChoiceOption& c)
         ShowSpecialResult(c);
         return;
     }
-    panel<ResultPanel>().ShowResult(c.resultText, c.des, currentEvent ? currentEvent->eventDes : "", c.eventImage);
+    panel<ResultPanel>().ShowResult(c.resultText, c.des, c.eventImage, currentEvent.get());
     ShowStatChanges(c);
 }
 
@@ -85,7 +86,7 @@ void GameUI::ShowAutoResult(const EventPtr& evt)
         ShowSpecialResult(yes);
         return;
     }
-    result.ShowResult(yes.resultText, yes.des, evt->eventDes, yes.eventImage);
+    result.ShowResult(yes.resultText, yes.des, yes.eventImage, evt.get());
     ShowPreview(yes.statModifiers, yes.npcRelation, yes.timeCostMinutes);
     StartSequence(AutoAdvance(evt));
 }

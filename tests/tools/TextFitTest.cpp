@@ -178,7 +178,7 @@ TEST_F(TextFit, ATextCutByABoxOrTheScreensEdgeIsReported)
         canvas->tree().UpdateLayout();
         const tools::LabelFit fit = tools::CheckLabelFit(*label, glyphs);
         EXPECT_TRUE(fit.problems.empty()) << Describe(fit.problems);
-        const std::vector<FitProblem> cut = tools::CheckLabelClip(*label, fit.block, c.screenHeight, false);
+        const std::vector<FitProblem> cut = tools::CheckLabelClip(*label, fit, c.screenHeight, false);
         if (std::string(c.expected).empty()) {
             EXPECT_TRUE(cut.empty()) << Describe(cut);
             continue;

@@ -160,12 +160,13 @@ TEST(DayScreenScenario, AWorkdayFromTheAlarmToTheDaySummary)
     EXPECT_FALSE(d.Visible("specialResultPanel"));
     EXPECT_EQ(std::stoi(d.Text("statBar1Value")), std::stoi(energyBefore) - 5);
 
-    // A yes whose condition fails shows the failure, never the normal result.
+    // A yes whose condition fails tells what went wrong under the choice that was tried, never
+    // the normal result nor the card's question again.
     EXPECT_EQ(d.Text("eventTitleText"), "周报");
     const std::string progressBefore = d.Text("statBar3Value");
     ASSERT_TRUE(d.Tap("btnYes"));
-    EXPECT_EQ(d.Text("resultTitleText"), "写崩了");
-    EXPECT_EQ(d.Text("resultDesText"), "周报要在下班前交。");
+    EXPECT_EQ(d.Text("resultTitleText"), "一小时写完");
+    EXPECT_EQ(d.Text("resultDesText"), "写崩了");
     EXPECT_EQ(d.Text("moodDeltaText"), "-5");
     EXPECT_FALSE(d.Visible("deltaText"));  // a failure costs no time on the clock face
     ASSERT_TRUE(d.Tap("btnCloseResult"));
@@ -215,7 +216,7 @@ TEST(DayScreenScenario, AWorkdayFromTheAlarmToTheDaySummary)
     EXPECT_TRUE(d.Visible("daySummaryPanel"));
     EXPECT_EQ(d.Text("daySummaryText"), "第 1 天结束");
     EXPECT_EQ(d.Children("daySummaryChangeContainer"), 6u);
-    EXPECT_EQ(d.Text("daySummaryYesNoText"), "YES:8  NO:1");
+    EXPECT_EQ(d.Text("daySummaryYesNoText"), "是 8 / 否 1");
     ASSERT_TRUE(d.Tap("btnNextDay"));
     EXPECT_FALSE(d.Visible("daySummaryPanel"));
     EXPECT_EQ(d.Text("eventTitleText"), "闹钟");

@@ -36,9 +36,25 @@ TEST(EndingsScenario, HealthAtZeroEndsTheRunAndRestartBeginsAgain)
     EXPECT_FALSE(d.Visible("resultPanel"));
     const game::EndInfo dead = ShippedEnding("Dead_Health");
     EXPECT_EQ(d.Text("gameOverTitle"), dead.title);
-    const std::string detail = d.Text("gameOverDetail");
-    EXPECT_EQ(detail.rfind(dead.desc + "\n\nSurvived 1 days\nYES:1 NO:0\n\nTotal Plays: ", 0), 0u) << detail;
-    EXPECT_NE(detail.find("=== Run History ===\n#1 1d Dead_Health\n#2 1d LoveDefault\n"), std::string::npos) << detail;
+    EXPECT_EQ(d.Text("gameOverDetail"), dead.desc);
+    // The recap in the player's words; the endings counted against the table's own total.
+    const std::size_t total =
+        game::ReadEndingsTable(engine::ResourceLookup{std::string(RD_UI_FIXTURE_CONTENT) + "/ending"}
+                                   .ReadText("tables/endings.csv")
+                                   .value_or(""))
+            .Size();
+    const struct {
+        const char* label;
+        std::string text;
+    } recap[] = {
+        {"gameOverDaysText", "1 天"},
+        {"gameOverDateText", "2026年8月3日"},
+        {"gameOverAnswersText", "是 1 / 否 0"},
+        {"gameOverEndingsText", "2 / " + std::to_string(total)},  // this ending and the single one
+        {"gameOverBestText", "1 天"},
+        {"gameOverHistory", dead.title + "　1 天"},
+    };
+    for (const auto& r : recap) EXPECT_EQ(d.Text(r.label), r.text) << r.label;
 
     const game::EndInfo single = ShippedEnding("LoveDefault");
     EXPECT_EQ(d.Text("loveOverTitle"), single.title);
@@ -88,7 +104,8 @@ TEST(EndingsScenario, ResigningOnDayEightAsksTwiceAsHardThenRecordsItsEnding)
     ASSERT_TRUE(d.Visible("gameOverPanel"));
     const game::EndInfo quit = ShippedEnding("Quit_14");
     EXPECT_EQ(d.Text("gameOverTitle"), quit.title);
-    EXPECT_EQ(d.Text("gameOverDetail").rfind(quit.desc + "\n\nSurvived 8 days\n", 0), 0u) << d.Text("gameOverDetail");
+    EXPECT_EQ(d.Text("gameOverDetail"), quit.desc);
+    EXPECT_EQ(d.Text("gameOverDaysText"), "8 天");
     EXPECT_NE(d.Stored("ach_endings").find("Quit_14"), std::string::npos) << d.Stored("ach_endings");
     EXPECT_TRUE(d.SavedGame().empty());
 }

@@ -95,7 +95,7 @@ TEST(MenuScenario, ContinueShowsTheSavedDayAndResumesItsCard)
     const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
     DayScreenDriver::StoreSave(phone, DayScreenDriver::SavedOn(3, 14, 7, "review", "在公司"));
     DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
-    EXPECT_EQ(d.Text("mainMenuHintText"), "Day 3  14:07");
+    EXPECT_EQ(d.Text("mainMenuHintText"), "第 3 天 14:07");
     ASSERT_TRUE(d.Interactable("btnContinue"));
 
     // Continue opens the slots to load from; the running save is the automatic one.
@@ -146,7 +146,7 @@ TEST(MenuScenario, ANewGameOverARunningSaveAsksFirstAndSkipsTheIntroduction)
     }
 
     DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
-    EXPECT_EQ(d.Text("mainMenuHintText"), "Day 1  08:20");
+    EXPECT_EQ(d.Text("mainMenuHintText"), "第 1 天 08:20");
     ASSERT_TRUE(d.Tap("btnStartGame"));
     EXPECT_TRUE(d.Visible("continueConfirmPanel"));
     EXPECT_EQ(d.Text("continueConfirmText"), "如果重新开始，之前的存档会被覆盖，但成就会保留。");

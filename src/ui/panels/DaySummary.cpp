@@ -65,7 +65,7 @@ void DaySummary::Show(int day, StatManager& stats)
                              down);
         }
     }
-    ui::SetText(daySummaryYesNoText, fmt::format("YES:{}  NO:{}", stats.YesCount(), stats.NoCount()));
+    ui::SetText(daySummaryYesNoText, fmt::format("是 {} / 否 {}", stats.YesCount(), stats.NoCount()));
 }
 
 }  // namespace game

@@ -20,6 +20,9 @@ constexpr const char* ONLY_SLOTS_HINT = "有存档可载入";
 constexpr const char* QUESTION_TITLE = "确认一下";
 constexpr const char* OVERWRITE_QUESTION = "如果重新开始，之前的存档会被覆盖，但成就会保留。";
 constexpr const char* NO_SAVE_QUESTION = "当前没有存档，将转为开始新的游戏";
+// Where the saved run stands: its day and the clock.
+constexpr const char* SAVED_AT = "第 {} 天 {:02}:{:02}";
+constexpr const char* CONTINUE_QUESTION = "上次停在第 {} 天 {:02}:{:02}。工位还给你留着，电脑也没关，回去接着干吗？";
 constexpr const char* NEW_GAME_LABEL = "开始新的游戏";
 constexpr const char* CONTINUE_LABEL = "继续游戏";
 constexpr const char* CANCEL_LABEL = "取消";
@@ -106,9 +109,8 @@ void MainMenu::Refresh()
         return;
     }
     const auto save = saves->Load();
-    ui::SetText(mainMenuHintText, save ? fmt::format("Day {}  {:02}:{:02}", save->currentDay, save->currentHour,
-                                                     save->currentMinute)
-                                       : "");
+    ui::SetText(mainMenuHintText,
+                save ? fmt::format(SAVED_AT, save->currentDay, save->currentHour, save->currentMinute) : "");
 }
 
 bool MainMenu::AskBeforeStartOver()
@@ -125,7 +127,7 @@ void MainMenu::AskToContinue()
         Ask(NO_SAVE_QUESTION, true);
         return;
     }
-    Ask(fmt::format("Load save\nDay {}\n{:02}:{:02}", save->currentDay, save->currentHour, save->currentMinute), false);
+    Ask(fmt::format(CONTINUE_QUESTION, save->currentDay, save->currentHour, save->currentMinute), false);
 }
 
 void MainMenu::Ask(const std::string& message, bool isNewGame)

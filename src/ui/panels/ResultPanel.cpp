@@ -31,13 +31,14 @@ void ResultPanel::SetOpen(bool open) const
     if (ctx().eventManager) ctx().eventManager->SetResultPanelOpen(open);
 }
 
-void ResultPanel::ShowResult(const std::string& title, const std::string& des, const std::string& eventDes,
-                             const std::string& imageName)
+void ResultPanel::ShowResult(const std::string& title, const std::string& des, const std::string& imageName,
+                             const EventData* card)
 {
     ui::SetShown(resultPanel, true);
     ui::SetText(resultTitleText, title);
-    ui::ShowBodyText(resultDesText, des.empty() ? eventDes : des);
-    ui::SetPicture(resultImage, ctx().LoadEventImage(imageName));
+    ui::ShowBodyText(resultDesText, des.empty() && card ? card->eventDes : des);
+    // The bed stays a bed: no office desk behind a result that has no picture of its own.
+    ui::SetPicture(resultImage, ctx().LoadEventImage(imageName.empty() && card ? card->eventImage : imageName));
     ui::SetShown(resultText, false);
 }
 

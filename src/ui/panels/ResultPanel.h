@@ -27,9 +27,11 @@ public:
 
     // Tells the scheduler a result is on screen, or no longer.
     void SetOpen(bool open) const;
-    // `des` empty: the event's text. The preview of the changes is the caller's.
-    void ShowResult(const std::string& title, const std::string& des, const std::string& eventDes,
-                    const std::string& imageName);
+    // What followed a choice of `card` (may be null): `des` empty shows the card's text, and a
+    // result without a picture of its own shows the card's. The preview of the changes is the
+    // caller's.
+    void ShowResult(const std::string& title, const std::string& des, const std::string& imageName,
+                    const EventData* card);
     // The special panel with its change rows.
     void ShowSpecial(const ChoiceOption& c);
     void ShowFortune(const FortuneResult& result, bool special);

@@ -62,6 +62,20 @@ void SetScrollingText(engine::widgets::Label* label, std::string text)
     label->SetText(std::move(text));
 }
 
+float SetGrowingText(engine::widgets::Label* label, std::string text)
+{
+    if (!label) return 0.0f;
+    engine::widgets::RectLayout layout = label->layout();
+    float width = layout.size.x;
+    if (layout.StretchesX() && label->parent()) {
+        width = label->parent()->layout().size.x - layout.offsets.left - layout.offsets.right;
+    }
+    layout.size.y = TextHeightBound(text, label->fontSize(), label->lineSpacing(), width);
+    label->SetLayout(layout);
+    label->SetText(std::move(text));
+    return layout.size.y;
+}
+
 }  // namespace game::ui
 
 namespace game::ui {

@@ -18,6 +18,10 @@ float TextHeightBound(std::string_view text, float fontSize, float lineSpacing, 
 // back to its top.
 void SetScrollingText(engine::widgets::Label* label, std::string text);
 
+// Sets the text and makes the label as tall as the text may need at its width, for a label
+// among others in a list, or in a strip that grows with it; returns that height.
+float SetGrowingText(engine::widgets::Label* label, std::string text);
+
 // The same for a panel's body text, which is also switched on to draw.
 void ShowBodyText(engine::widgets::Label* label, std::string text);
 
