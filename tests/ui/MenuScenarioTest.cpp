@@ -190,7 +190,7 @@ TEST(MenuScenario, ADamagedStoreIsRebuiltAndTheMenuSaysWhatCameBack)
         EXPECT_FALSE(d.Visible("btnCancelContinue"));
         ASSERT_TRUE(d.Tap("btnConfirmContinue"));
         EXPECT_TRUE(d.Visible("mainMenuPanel"));
-        EXPECT_EQ(d.Text("mainMenuHintText"), "Day 5  10:00");
+        EXPECT_EQ(d.Text("mainMenuHintText"), "第 5 天 10:00");
     }
     DayScreenDriver again("evening", DayScreenDriver::Start::MainMenu, phone);
     EXPECT_FALSE(again.Visible("continueConfirmPanel"));
