@@ -248,6 +248,8 @@ std::vector<State> States(const Extremes& x)
         {"game over, longest ending", false,
          [x](Stage& s) { GameOver(s, x.longestText, x.longestLoveText, x.longestTitle); }},
         {"game over, single", false, [x](Stage& s) { GameOver(s, x.longestTitle, "", x.longestTitle); }},
+        // The promotion's confetti and medal are on screen while it is looked at.
+        {"game over, promotion", false, [x](Stage& s) { GameOver(s, "Promotion", "", x.longestTitle); }},
     };
 }
 

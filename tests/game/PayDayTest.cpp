@@ -75,12 +75,12 @@ TEST_P(PayDay, ReviewsTheMonth)
     EXPECT_EQ(world.game->LastSalaryMonth(), 9);
     ASSERT_EQ(world.Shown(), "salary_result");
     const std::string& text = world.screen->shownEvent->eventDes;
-    EXPECT_THAT(text, HasSubstr(fmt::format("\n月薪\u3000\u3000\u3000{}元\n", c.monthlySalary)));
-    EXPECT_THAT(text, HasSubstr(fmt::format("\n本月发放\u3000{}元\n", c.pay)));
-    EXPECT_THAT(text, HasSubstr(fmt::format("\n合计入账\u3000{}元\n", c.pay + c.bonus)));
-    EXPECT_THAT(text, EndsWith(fmt::format("\n警告\u3000\u3000\u3000{} / 3", c.warnings)));
+    EXPECT_THAT(text, HasSubstr(fmt::format("\n本月发放\u3000{}元", c.pay)));
+    EXPECT_THAT(text,
+                HasSubstr(fmt::format("\n合计入账\u3000{}元\u3000\u3000月薪\u3000{}元\n", c.pay + c.bonus, c.monthlySalary)));
+    EXPECT_THAT(text, EndsWith(fmt::format("\n警告\u3000{} / 3", c.warnings)));
     if (c.bonus > 0) {
-        EXPECT_THAT(text, HasSubstr(fmt::format("\n绩效奖金\u3000+{}元\n", c.bonus)));
+        EXPECT_THAT(text, HasSubstr(fmt::format("\u3000\u3000绩效奖金\u3000+{}元\n", c.bonus)));
     } else {
         EXPECT_THAT(text, Not(HasSubstr("奖金")));
     }
@@ -116,19 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Paid("Excellent200", {.performance = 200, .warnings = 1}, 8000, 2000, 0),
                       Paid("ExcellentWithTwoWarnings", {.performance = 450, .warnings = 2}, 8000, 2000, 0),
                       Paid("ThirdExcellentRaises", {.performance = 200, .excellentCount = 2}, 8000, 2000, 0, 10000,
-                           "\n第3次拿到「优秀」，老板终于松口：下个月起，月薪10000元。"),
+                           "\n第3次「优秀」，老板终于松口：下个月起月薪10000元。"),
                       Paid("SixthExcellentRaises", {.performance = 200, .excellentCount = 5, .monthlySalary = 10000},
-                           10000, 2500, 0, 15000, "\n第6次拿到「优秀」，老板终于松口：下个月起，月薪15000元。"),
+                           10000, 2500, 0, 15000, "\n第6次「优秀」，老板终于松口：下个月起月薪15000元。"),
                       Paid("NinthExcellentAtTheTop", {.performance = 200, .excellentCount = 8, .monthlySalary = 20000},
                            20000, 5000, 0, 20000),
                       Ends("TwelfthExcellentPromotes", {.performance = 200, .excellentCount = 11}, "Promotion"),
                       Paid("TwelfthQualifiedRaises", {.performance = 150, .qualifyCount = 11}, 8000, 0, 0, 10000,
-                           "\n第12次拿到「合格」，老板终于松口：下个月起，月薪10000元。"),
+                           "\n第12次「合格」，老板终于松口：下个月起月薪10000元。"),
                       Paid("TwelfthQualifiedAlreadyThere",
                            {.performance = 150, .qualifyCount = 11, .monthlySalary = 10000}, 10000, 0, 0, 10000),
                       Paid("TwentyFourthQualifiedRaises",
                            {.performance = 150, .qualifyCount = 23, .monthlySalary = 10000}, 10000, 0, 0, 15000,
-                           "\n第24次拿到「合格」，老板终于松口：下个月起，月薪15000元。")),
+                           "\n第24次「合格」，老板终于松口：下个月起月薪15000元。")),
     CaseName{});
 
 TEST(PayDay, SalaryEventStandsInForTheMorningEvent)
@@ -148,18 +148,17 @@ TEST(PayDay, SalaryEventStandsInForTheMorningEvent)
     EXPECT_EQ(evt.triggerMinute, 0);
     EXPECT_EQ(evt.weight, 10.0f);
     EXPECT_EQ(evt.eventDes,
-              "主策路过你的工位，破天荒地点了点头。本月绩效优秀，奖金另算。\n"
-              "第3次拿到「优秀」，老板终于松口：下个月起，月薪10000元。\n\n"
-              "本月绩效\u3000200\n评定\u3000\u3000\u3000优秀\n月薪\u3000\u3000\u300010000元\n本月发放\u30008000元\n"
-              "绩效奖金\u3000+2000元\n合计入账\u300010000元\n警告\u3000\u3000\u30000 / 3");
-    for (const game::ChoiceOption* option : {&evt.yesOption, &evt.noOption}) {
-        EXPECT_EQ(option->resultText, "收下工资条");
-        EXPECT_EQ(option->timeCostMinutes, 5);
-        EXPECT_TRUE(option->statModifiers.empty());
-        EXPECT_EQ(option->nextEventId, "alarm_800");
-    }
+              "主策路过你的工位，破天荒地点了点头。\n第3次「优秀」，老板终于松口：下个月起月薪10000元。\n\n"
+              "本月绩效\u3000200\u3000\u3000评定\u3000优秀\n本月发放\u30008000元\u3000\u3000绩效奖金\u3000+2000元\n"
+              "合计入账\u300010000元\u3000\u3000月薪\u300010000元\n警告\u30000 / 3");
+    // One button: the slip is taken, not answered.
+    EXPECT_TRUE(evt.noOption.resultText.empty());
+    EXPECT_EQ(evt.yesOption.resultText, "收下工资条");
+    EXPECT_EQ(evt.yesOption.timeCostMinutes, 5);
+    EXPECT_TRUE(evt.yesOption.statModifiers.empty());
+    EXPECT_EQ(evt.yesOption.nextEventId, "alarm_800");
 
-    world.Choose(false);
+    world.Choose();
     EXPECT_EQ(world.Shown(), "alarm_800");
     EXPECT_EQ(world.Clock(), "day 31 08:05");
 }

@@ -67,7 +67,12 @@ TEST_F(DayScreenShots, EveryStateOfTheDayFitsThePhone)
     CheckState("special");
     ASSERT_TRUE(d.Tap("btnCloseSpecialResult"));
 
-    d.Answer();  // the weekly report
+    // The weekly report's yes fails its check: what went wrong, under the choice tried.
+    ASSERT_TRUE(d.Tap("btnYes"));
+    ASSERT_EQ(d.Text("resultDesText"), "写崩了");
+    CheckState("failed-check");
+    ASSERT_TRUE(d.Tap("btnCloseResult"));
+    d.Frames(1);
     d.Answer();  // clocking off
     ASSERT_TRUE(d.Tap("btnCloseResult"));  // work summary
     d.Frames(1);

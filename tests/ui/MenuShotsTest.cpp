@@ -1,6 +1,9 @@
 // Screenshots of the menus and of what pops up over the game: the main menu and the four
-// introduction pages, a prompt, the calendar of a festival and of a rest day, the
-// achievements screen's tabs, both modes of the slot panel and a game over with a romance.
+// introduction pages, the menu with a save, a prompt, the calendar of a festival and of a
+// rest day, the achievements screen's tabs, both modes of the slot panel, a game over with a
+// romance, and the first pay day with the game overs a review can give: promotion and firing.
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,83 @@ TEST_F(MenuShots, AGameOverWithARomanceAndTheAchievementsScreenFitThePhone)
                                       std::pair{"other", "btnAchieveOther"}}) {
         ASSERT_TRUE(d.Tap(button));
         CheckState(d, std::string("achievements-") + tab);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using test::DayScreenDriver;
+
+class PayDayShots : public test::ScreenShotTest {
+protected:
+    // The night before the first pay day, continued from the menu and played to the next
+    // morning: the day summary (where `atSummary` looks), then the review.
+    void PlayToPayDay(DayScreenDriver& d, const std::function<void()>& atSummary = [] {})
+    {
+        d.ContinueFromTheMenu();
+        ASSERT_EQ(d.Text("eventTitleText"), "收拾桌子");
+        d.Answer();
+        ASSERT_TRUE(d.Visible("daySummaryPanel"));
+        atSummary();
+        ASSERT_TRUE(d.Tap("btnNextDay"));
+        d.Frames(2);
+    }
+
+    // The evening's evaluation moves the performance a little before the review reads it.
+    static game::SaveData NightBeforePayDay(int performance, int excellentCount)
+    {
+        game::SaveData save = DayScreenDriver::SavedOn(30, 22, 0, "night_tidy", "在家");
+        save.performance = performance;
+        save.excellentCount = excellentCount;
+        return save;
+    }
+};
+
+TEST_F(PayDayShots, TheMenuWithASaveThePayDayAndTheDaySummaryFitThePhone)
+{
+    const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
+    DayScreenDriver::StoreSave(phone, NightBeforePayDay(150, 0));
+    DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
+    EXPECT_EQ(d.Text("mainMenuHintText"), "第 30 天 22:00");
+    CheckState(d, "menu-with-save");
+
+    PlayToPayDay(d, [&] { CheckState(d, "day-summary"); });
+    if (d.Visible("calendarPanel")) {
+        ASSERT_TRUE(d.Tap("btnCalendarClose"));
+    }
+    ASSERT_EQ(d.Text("eventTitleText"), "发薪日 💰");
+    // One button: the slip is taken, not answered.
+    EXPECT_TRUE(d.Visible("btnYes"));
+    EXPECT_FALSE(d.Visible("btnNo"));
+    CheckState(d, "pay-day");
+}
+
+TEST_F(PayDayShots, APromotionAndAFiringEachFitThePhone)
+{
+    const struct {
+        const char* state;
+        int performance;
+        int excellentCount;
+        const char* ending;
+    } reviews[] = {
+        {"game-over-promotion", 300, 11, "Promotion"},
+        {"game-over-fired", -50, 0, "Fired_Month2"},
+    };
+    for (const auto& r : reviews) {
+        SCOPED_TRACE(r.state);
+        const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
+        DayScreenDriver::StoreSave(phone, NightBeforePayDay(r.performance, r.excellentCount));
+        DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
+        PlayToPayDay(d);
+        if (d.Visible("calendarPanel")) {
+            ASSERT_TRUE(d.Tap("btnCalendarClose"));
+        }
+        ASSERT_TRUE(d.Visible("gameOverPanel"));
+        EXPECT_NE(d.Stored("ach_endings").find(r.ending), std::string::npos) << d.Stored("ach_endings");
+        d.Send({{"cmd", "seconds"}, {"s", 3}});  // the celebration has run its course
+        CheckState(d, r.state);
     }
 }
 

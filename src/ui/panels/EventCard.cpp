@@ -1,10 +1,13 @@
 #include "ui/panels/EventCard.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/NPCManager.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/widgets/WidgetTree.h"
 #include "ui/ScreenContext.h"
 #include "ui/widgets/RelationText.h"
 #include "ui/widgets/ScrollingText.h"
@@ -12,15 +15,55 @@
 
 namespace game {
 
-void EventCard::OnSceneStart() { ui::SetShown(eventPanel, false); }
+namespace {
+
+// Where the choice buttons' row begins, measured from the card's bottom, with a gap above it.
+constexpr float BUTTON_ROW_TOP = 144.0f;
+constexpr float MIN_PICTURE_SHARE = 0.5f;
+
+}  // namespace
+
+void EventCard::OnSceneStart()
+{
+    ui::SetShown(eventPanel, false);
+    if (eventImage) _imageLayout = eventImage->layout();
+    if (eventTitleText) _titleLayout = eventTitleText->layout();
+    if (eventDescScroll) _descLayout = eventDescScroll->layout();
+}
+
+void EventCard::FitToText(const std::string& text, bool withColleague)
+{
+    if (!eventImage || !eventTitleText || !eventDescScroll || !eventDescText || !eventPanel->tree()) return;
+    engine::widgets::RectLayout desc = _descLayout;
+    if (!withColleague) desc.offsets.bottom = std::min(desc.offsets.bottom, BUTTON_ROW_TOP);
+    const float tallerScreen = eventPanel->tree()->referenceHeight() - engine::widgets::WidgetTree::REFERENCE_HEIGHT;
+    const float box = _descLayout.size.y + tallerScreen + (_descLayout.offsets.bottom - desc.offsets.bottom);
+    const float need =
+        ui::TextHeightBound(text, eventDescText->fontSize(), eventDescText->lineSpacing(), _descLayout.size.x);
+    const float pictureH = _imageLayout.size.y;
+    const float give = std::clamp(need - box, 0.0f, pictureH * (1.0f - MIN_PICTURE_SHARE));
+    engine::widgets::RectLayout image = _imageLayout;
+    image.size = {_imageLayout.size.x * (pictureH - give) / pictureH, pictureH - give};
+    image.position.x += (_imageLayout.size.x - image.size.x) / 2;
+    engine::widgets::RectLayout title = _titleLayout;
+    title.position.y -= give;
+    desc.offsets.top -= give;
+    desc.position.y -= give;
+    desc.size.y = box + give - tallerScreen;
+    eventImage->SetLayout(image);
+    eventTitleText->SetLayout(title);
+    eventDescScroll->SetLayout(desc);
+}
 
 void EventCard::Show(const EventData& evt)
 {
     ui::SetShown(eventPanel, true);
     ui::SetText(eventTitleText, evt.eventTitle);
     ui::SetPicture(eventImage, ctx().LoadEventImage(evt.eventImage));
-    ui::SetScrollingText(eventDescText, evt.eventDes.empty() ? evt.eventTitle : evt.eventDes);
+    const std::string& text = evt.eventDes.empty() ? evt.eventTitle : evt.eventDes;
     ShowEventNpc(evt.relatedNpcId);
+    FitToText(text, eventNpcPic && eventNpcPic->activeSelf());
+    ui::SetScrollingText(eventDescText, text);
     if (specialEventIcon) {
         specialEventIcon->SetActive(evt.isSpecial);
         if (evt.isSpecial && specialEventIcon->picture().empty()) {

@@ -18,7 +18,7 @@ public:
     W(Image, specialEventIcon) W(Button, btnYes) W(Label, btnYesLabel) W(Label, btnYesTime) W(Label, btnYesMoney) \
     W(Button, btnNo) W(Label, btnNoLabel) W(Label, btnNoTime) W(Label, btnNoMoney) W(Button, btnRandom)          \
     W(Image, eventNpcPic) W(Label, eventNpcNameText) W(Label, eventNpcPosText) W(Label, eventNpcRelationText)    \
-    W(Slider, eventNpcRelationSlider)
+    W(Slider, eventNpcRelationSlider) W(Container, eventDescScroll)
     RD_PANEL_WIDGETS(EVENT_CARD_WIDGETS)
 
     void OnSceneStart();
@@ -40,6 +40,14 @@ public:
 
 private:
     void ShowEventNpc(const std::string& npcId);
+    // A text longer than its box takes the colleague strip's room on a card without one, then
+    // room from the picture (down to half its height), so that it reads without a cut.
+    void FitToText(const std::string& text, bool withColleague);
+
+    // The card's parts as the scene lays them out, which each fitting starts from.
+    engine::widgets::RectLayout _imageLayout;
+    engine::widgets::RectLayout _titleLayout;
+    engine::widgets::RectLayout _descLayout;
     void ShowChoiceButtons(const EventData& evt);
     static void SetMoneyText(Label* label, const ChoiceOption& opt);
     static std::string TimeCostLabel(const ChoiceOption& opt);

@@ -83,9 +83,11 @@ void Move(const std::vector<Flight>& flights, float t, float sway)
 
 engine::Sequence Fly(std::vector<Flight> flights, float seconds, float sway)
 {
-    // Only trivially copied captures: the compiler's coroutine frames mishandle others.
+    // A named tween and trivially copied captures: the compiler destroys an awaited temporary
+    // twice when the coroutine is stopped while it waits.
     const std::vector<Flight>* all = &flights;
-    co_await engine::Tween{seconds, [all, sway](float t) { Move(*all, t, sway); }};
+    const engine::Tween flight{seconds, [all, sway](float t) { Move(*all, t, sway); }};
+    co_await flight;
     for (const Flight& f : flights) f.piece->SetActive(false);
 }
 
@@ -117,9 +119,9 @@ engine::Sequence Promotion(engine::widgets::Container& layer, Vec2 medalAt)
     core.SetLayout(RectLayout::At({6.0f, 6.0f}, {36.0f, 36.0f}));
     Panel* dropped = &medal;
     const float x = medalAt.x, top = -MEDAL_SIZE, rest = medalAt.y;
-    co_await engine::Tween{CONFETTI_SECONDS * 0.6f, [dropped, x, top, rest](float t) {
-                               Place(*dropped, {x, top + (rest - top) * Settle(t)});
-                           }};
+    const engine::Tween drop{CONFETTI_SECONDS * 0.6f,
+                             [dropped, x, top, rest](float t) { Place(*dropped, {x, top + (rest - top) * Settle(t)}); }};
+    co_await drop;
     co_await Fly(std::move(flights), CONFETTI_SECONDS, 6.0f);
 }
 
