@@ -89,15 +89,16 @@ TEST_F(DayScreenShots, EveryStateOfTheDayFitsThePhone)
     CheckState("summary");
 }
 
-TEST_F(BadContentShots, OverlongTextsShrinkOrScrollInsteadOfBeingCut)
+TEST_F(BadContentShots, OverlongTextsShrinkOrTakeRoomInsteadOfBeingCut)
 {
     d.Answer();
     ASSERT_EQ(d.Text("eventTitleText").rfind("这是一个长得离谱", 0), 0u);
     CheckState("long-card");
-    // At the reference size the text box scrolls: its list is taller than the box it shows (a
-    // tall phone has room for more of it).
+    // At the reference size the card makes room for the text: the colleague strip's place and
+    // part of the picture's, so the box holds the whole text.
     d.Send({{"cmd", "resize"}, {"width", 720}, {"height", 1280}});
-    EXPECT_GT(d.Read("eventDescText")["reference"][3].get<float>(), d.Read("eventDescScroll")["reference"][3].get<float>());
+    EXPECT_LT(d.Read("eventImage")["reference"][3].get<float>(), 360.0f);
+    EXPECT_LE(d.Read("eventDescText")["reference"][3].get<float>(), d.Read("eventDescScroll")["reference"][3].get<float>());
 }
 
 }  // namespace
