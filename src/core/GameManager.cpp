@@ -210,6 +210,9 @@ void GameManager::KeepDayEndCopy()
     if (engine::PreferenceStore* prefs = scene().services().prefs) prefs->KeepGoodCopy();
 }
 
+// The night's day-end save stays until the new day has started, the pay day's review
+// included, in one step: a kill in between continues at the day summary, and the next day,
+// its recovery and its review come once.
 void GameManager::StartNextDay()
 {
     if (_currentState == GameState::GameOver) return;
@@ -220,17 +223,17 @@ void GameManager::StartNextDay()
     statManager->Modify("Power", 10);
     statManager->Modify("Spirit", 30);
     statManager->SnapshotDayStart();
-    if (gameUI) gameUI->ShowCalendar(false);
 
     if (IsPayDayDue()) {
         eventManager->ResetDay();
+        ProcessSalaryDay();  // saves, or ends the run
+    } else {
+        eventManager->StartNewDay();
+        if (gameUI) gameUI->UpdateAll();
         DoSave();
-        ProcessSalaryDay();
-        return;
     }
-    eventManager->StartNewDay();
-    if (gameUI) gameUI->UpdateAll();
-    DoSave();
+    // A review that ended the run shows its game-over panel alone.
+    if (gameUI && _currentState != GameState::GameOver) gameUI->ShowCalendar(false);
 }
 
 // The first morning on or after the 2nd of a month not yet paid, so that a night spent awake

@@ -137,7 +137,11 @@ SaveData SaveManager::CaptureState(const TimeManager& tm, const StatManager& sm,
         const auto& milestones = em->GetTriggeredMilestones();
         d.triggeredAffinityMilestones.assign(milestones.begin(), milestones.end());
         d.hadLunchToday = em->HadLunchToday();
-        d.pendingAffinityEventId = em->PendingAffinityEventId();
+        const std::vector<std::string>& pending = em->PendingAffinityEventIds();
+        if (!pending.empty()) {
+            d.pendingAffinityEventId = pending.front();
+            d.queuedAffinityEventIds.assign(pending.begin() + 1, pending.end());
+        }
     }
 
     d.currentEventId = currentEventId;
@@ -177,7 +181,10 @@ void SaveManager::RestoreState(const SaveData& d, TimeManager& tm, StatManager& 
         em->RestoreFlags(std::move(flags));
         em->LoadTriggeredMilestones(d.triggeredAffinityMilestones);
         em->SetHadLunchToday(d.hadLunchToday);
-        em->SetPendingAffinityEventId(d.pendingAffinityEventId);
+        std::vector<std::string> pending;
+        if (!d.pendingAffinityEventId.empty()) pending.push_back(d.pendingAffinityEventId);
+        pending.insert(pending.end(), d.queuedAffinityEventIds.begin(), d.queuedAffinityEventIds.end());
+        em->SetPendingAffinityEventIds(std::move(pending));
     }
 
     sm.RestoreDayStartSnapshot(d.dayStartSnapshot);

@@ -108,13 +108,22 @@ std::optional<std::string_view> StatManager::LowestLowVital() const
 
 void StatManager::RecordChoice(bool isYes) { ++_values[isYes ? StatSlot(stat::YES_COUNT) : StatSlot(stat::NO_COUNT)]; }
 
+std::optional<std::string_view> StatManager::LowVital() const
+{
+    for (const std::string_view vital : FIXABLE_VITALS) {
+        if (IsLow(GetStatValue(vital))) return vital;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> StatManager::CheckLowStatWarning(std::string_view currentSite) const
 {
+    const std::optional<std::string_view> low = LowVital();
+    if (!low) return std::nullopt;
     const bool atHome = currentSite == sites::HOME;
-    if (Power() <= 20) return atHome ? "151" : "141";
-    if (Health() <= 20) return atHome ? "153" : "143";
-    if (Spirit() <= 20) return atHome ? "152" : "142";
-    return std::nullopt;
+    if (*low == stat::POWER) return atHome ? "151" : "141";
+    if (*low == stat::HEALTH) return atHome ? "153" : "143";
+    return atHome ? "152" : "142";
 }
 
 engine::OrderedMap<int> StatManager::GetDisplayStats() const

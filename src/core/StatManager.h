@@ -44,6 +44,9 @@ public:
     static constexpr std::array<std::string_view, 4> VITALS = {stat::POWER, stat::HEALTH, stat::SPIRIT, stat::MONEY};
     // The one rule of the vital stats: at or below 0 the run ends.
     static constexpr bool IsSpent(int vitalValue) { return vitalValue <= 0; }
+    // The vital stats that have a fix, in the order their low values are dealt with.
+    static constexpr std::array<std::string_view, 3> FIXABLE_VITALS = {stat::POWER, stat::HEALTH, stat::SPIRIT};
+    static constexpr bool IsLow(int vitalValue) { return vitalValue <= LOW_VITAL; }
 
     int Health() const { return _values[StatSlot(stat::HEALTH)]; }
     int Spirit() const { return _values[StatSlot(stat::SPIRIT)]; }
@@ -86,6 +89,9 @@ public:
     void RecordChoice(bool isYes);
     // The first spent vital stat in VITALS order, or none.
     std::optional<std::string> DepletedVital() const;
+    // The first low stat of FIXABLE_VITALS, or none: the stat both the warning event and the
+    // question before it are about.
+    std::optional<std::string_view> LowVital() const;
     // The category of the warning event to put in front, or none.
     std::optional<std::string> CheckLowStatWarning(std::string_view currentSite) const;
     // The vital stat the shared panel's warning names: the lowest under 20; ties go to stamina,

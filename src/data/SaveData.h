@@ -109,6 +109,8 @@ struct SaveData {
     // Saved while the next event was held back (an introduction, a prompt, a summary): no card
     // was on screen, currentEventId is empty, and a continue requests this next-event id afresh.
     std::string resumeRequest;
+    // The affinity events waiting behind pendingAffinityEventId, crossed by the same change.
+    std::vector<std::string> queuedAffinityEventIds;
 
     bool HasSave() const { return currentDay > 0; }
 
@@ -145,6 +147,7 @@ struct SaveData {
         v("settlementDoneToday", settlementDoneToday);
         v("pendingAffinityEventId", pendingAffinityEventId);
         v("resumeRequest", resumeRequest);
+        v("queuedAffinityEventIds", queuedAffinityEventIds);
     }
 };
 

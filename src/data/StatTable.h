@@ -58,6 +58,9 @@ inline constexpr int MAX_DAY_SALARY = 10000;
 // Far beyond what a run reaches (a hundred choices a day for a hundred years is under four
 // million), and far enough from the end of int that counting on cannot overflow.
 inline constexpr int MAX_COUNT = 10'000'000;
+// A vital stat at or below this is low: the next card waits behind the question that offers
+// its fix, and the question names that stat.
+inline constexpr int LOW_VITAL = 20;
 
 enum class StatGroup {
     Vital,  // the run ends when one is spent

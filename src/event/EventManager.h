@@ -125,9 +125,11 @@ public:
     void TriggerDayComplete();
     bool HadLunchToday() const;
     void SetHadLunchToday(bool v);
-    // The affinity event waiting for its site and condition; saved with the game.
-    const std::string& PendingAffinityEventId() const { return _pendingAffinityEventId; }
-    void SetPendingAffinityEventId(std::string id) { _pendingAffinityEventId = std::move(id); }
+    // The affinity events waiting for their site and condition, in the order their milestones
+    // were crossed; the first one comes at the next request that suits it, the others after it.
+    // Saved with the game.
+    const std::vector<std::string>& PendingAffinityEventIds() const { return _pendingAffinityEventIds; }
+    void SetPendingAffinityEventIds(std::vector<std::string> ids) { _pendingAffinityEventIds = std::move(ids); }
 
     // Choice processing. The next event is announced (or the day or the run ended) before
     // ProcessChoice returns; the event is held for that long.
@@ -183,7 +185,7 @@ private:
     int lastProcessedMinute = 0;  // hour * 60 + minute up to which timed events were considered
     EventPtr _pendingDispatchEvt;
     std::string _interruptedNextEventId;
-    std::string _pendingAffinityEventId;
+    std::vector<std::string> _pendingAffinityEventIds;
     bool _skipOffWorkUntil2200 = false;
     bool _settlementActive = false;
     bool _resultPanelOpen = false;

@@ -119,7 +119,7 @@ void EventManager::CheckAffinityMilestone(const std::string& npcId, int oldVal, 
         if (oldVal >= m || m > newVal) continue;
         // Once per run: a fall and a new rise across the same milestone fire nothing.
         if (!triggeredAffinityMilestones.insert(fmt::format("{0}_{1}", npcId, m)).second) continue;
-        _pendingAffinityEventId = fmt::format("affinity_{0}_{1}", npcNumber, m);
+        _pendingAffinityEventIds.push_back(fmt::format("affinity_{0}_{1}", npcNumber, m));
     }
 }
 

@@ -200,16 +200,16 @@ bool EventManager::EndRunOnVitalStat()
 
 bool EventManager::DispatchPendingAffinity(std::string& chained, const std::string& site)
 {
-    if (_pendingAffinityEventId.empty()) return false;
-    const EventPtr evt = GetEventById(_pendingAffinityEventId);
-    if (!evt) {
-        _pendingAffinityEventId.clear();
-        return false;
+    // An id the table lacks is dropped, and the next one in line gets its turn.
+    while (!_pendingAffinityEventIds.empty() && !GetEventById(_pendingAffinityEventIds.front())) {
+        _pendingAffinityEventIds.erase(_pendingAffinityEventIds.begin());
     }
+    if (_pendingAffinityEventIds.empty()) return false;
+    const EventPtr evt = GetEventById(_pendingAffinityEventIds.front());
     const bool siteOk = evt->site.empty() || evt->site == site;
     const bool conditionOk = EvaluateCondition(evt->condition);
     if (siteOk && conditionOk) {
-        _pendingAffinityEventId.clear();
+        _pendingAffinityEventIds.erase(_pendingAffinityEventIds.begin());
         if (chained.empty()) chained = GetDefaultChain();
         _interruptedNextEventId = chained;
         Dispatch(evt);
@@ -435,8 +435,13 @@ void EventManager::ResumeFromEvent(const std::string& eventId)
     lastProcessedMinute = MinuteOfDay();
     const EventPtr evt = eventId.empty() ? nullptr : GetEventById(eventId);
     if (!evt) {
-        engine::Log::Warning("EventManager: ResumeFromEvent fallback, id=" + text::EscapeForLog(eventId));
-        RequestNextEvent({});
+        // The card left the table since the save: the day goes on with the site's usual next
+        // request (away from home and work, the way home's), rather than ending at once.
+        std::string chain = GetDefaultChain();
+        if (chain.empty()) chain = CurrentHour() >= BEDTIME_HOUR ? SLEEP_CHECK : CATEGORY_PREFIX + OUTING_CATEGORY;
+        engine::Log::Warning("EventManager: ResumeFromEvent fallback, id=" + text::EscapeForLog(eventId) +
+                             ", continuing with " + chain);
+        RequestNextEvent(chain);
         return;
     }
     engine::Log::Info("EventManager: ResumeFromEvent " + eventId);

@@ -6,11 +6,14 @@
 
 #include "CoreScene.h"
 #include "engine/Log.h"
+#include "support/CaseName.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
+
+using test::PrintTo;
 
 // A run on resolve.csv at 10:00 in the company, lunch had; the events the scheduler announces
 // are collected whatever the controller's state.
@@ -122,14 +125,57 @@ TEST(ChoiceProcessing, AffinityMilestonesFireOncePerRun)
     w.Choose("chat_105");  // 65 again
     EXPECT_EQ(w.world.events->GetTriggeredMilestones(), fired);
 
-    // Only the last milestone crossed is pending; it waits for the player to be at home.
+    // Both milestones wait, in order; the one that wants the player at home holds the other back.
+    EXPECT_THAT(w.world.events->PendingAffinityEventIds(), ElementsAre("affinity_105_40", "affinity_105_60"));
     w.world.events->RequestNextEvent("idle");
+    EXPECT_THAT(w.TakeShown(), ElementsAre("affinity_105_40"));
+    w.Choose("affinity_105_40");
     EXPECT_TRUE(log.Contains("EventManager: 友好度事件 affinity_105_60 地点不匹配 (玩家:在公司 需要:在家)，延迟触发"));
     w.world.game->SetCurrentSite("在家");
     w.TakeShown();
     w.world.events->RequestNextEvent("idle");
     EXPECT_THAT(w.TakeShown(), ElementsAre("affinity_105_60"));
 }
+
+namespace {
+
+struct CrossedTogetherCase {
+    std::string name;
+    std::string answered;
+    std::vector<std::string> affinityEvents;  // in the order they come
+};
+
+class MilestonesCrossedTogether : public ::testing::TestWithParam<CrossedTogetherCase> {};
+
+// Every milestone one change crosses comes, one after the other, before the day goes on.
+TEST_P(MilestonesCrossedTogether, EachComesInTurn)
+{
+    const CrossedTogetherCase& c = GetParam();
+    ChoiceWorld w;
+    w.world.game->SetCurrentSite("在家");
+    w.world.npcs->ForceSetAffinity("npc105", 35);
+    w.world.npcs->MarkAsMet("npc101");
+
+    w.Choose(c.answered);
+    std::vector<std::string> affinityEvents;
+    for (std::vector<std::string> shown = w.TakeShown(); shown.size() == 1 && shown[0].starts_with("affinity_");
+         shown = w.TakeShown()) {
+        affinityEvents.push_back(shown[0]);
+        w.Choose(shown[0]);
+    }
+    EXPECT_EQ(affinityEvents, c.affinityEvents);
+    EXPECT_THAT(w.world.events->PendingAffinityEventIds(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChoiceProcessing, MilestonesCrossedTogether,
+    ::testing::Values(CrossedTogetherCase{"OneColleagueTwoMilestones", "long_chat_105",
+                                          {"affinity_105_40", "affinity_105_60"}},
+                      CrossedTogetherCase{"TwoColleaguesInOneRelation", "team_dinner",
+                                          {"affinity_101_20", "affinity_102_20"}}),
+    CaseName{});
+
+}  // namespace
 
 TEST(ChoiceProcessing, BuffsScaleAffinityChanges)
 {

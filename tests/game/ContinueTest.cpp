@@ -113,7 +113,7 @@ TEST(Continue, SaveOfAnOlderBuildLoadsAndPlaysOn)
     EXPECT_EQ(world.events->GetFlag("prayed"), "1");
     EXPECT_THAT(world.stats->GetActiveBuffs(), IsEmpty());
     EXPECT_FALSE(world.game->SettlementDoneToday());
-    EXPECT_EQ(world.events->PendingAffinityEventId(), "");  // the older save did not keep it
+    EXPECT_THAT(world.events->PendingAffinityEventIds(), IsEmpty());  // the older save did not keep it
 
     // Plays on: the afternoon's work leaves the player tired, and the warning comes first.
     world.Choose();

@@ -111,7 +111,7 @@ TEST(GameManager, NextDayRecoversAndStartsItsFirstEvent)
     EXPECT_EQ(world.stats->WorkQuality(), 0);
     EXPECT_EQ(world.stats->WorkDaySummary(), 40);  // the finished day's rating stays until work changes
     EXPECT_EQ(*world.stats->DayStartSnapshot().Find("体力"), 100);
-    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowCalendar", "ShowEvent wd_h_alarm800"));
+    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowEvent wd_h_alarm800", "ShowCalendar"));
     EXPECT_EQ(world.saves->Load()->currentDay, 2);
 }
 
@@ -219,17 +219,35 @@ TEST(GameManager, ContinueADayEndSaveShowsTheSummaryAndNoEvent)
     EXPECT_EQ(world.game->CurrentState(), GameState::DayTransition);
     EXPECT_EQ(StoredSave(world), saved);  // continuing writes no save
     world.game->StartNextDay();
-    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowCalendar", "ShowEvent Weekend01"));
+    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowEvent Weekend01", "ShowCalendar"));
     EXPECT_EQ(world.Clock(), "day 7 08:00");
 }
 
-TEST(GameManager, ContinueAnEventTheTableNoLongerHasMakesAFreshRequest)
+struct RemovedCardCase {
+    std::string name;
+    std::string site;
+    int hour;
+    int minute;
+    std::string chain;  // the request the day goes on with
+    std::string next;   // and the card it brings
+};
+
+class RemovedCard : public ::testing::TestWithParam<RemovedCardCase> {};
+
+// The card a save sat on has left the table: the day goes on with that site's next request,
+// and the log names the card.
+TEST_P(RemovedCard, ContinueGoesOnWithTheDaysNextRequest)
 {
+    const RemovedCardCase& c = GetParam();
     CoreScene world;
     world.game->StartNewGame();
     game::SaveData data = *world.saves->Load();
     data.currentEventId = "removed_event";
-    data.currentHour = 10;
+    data.currentHour = c.hour;
+    data.currentMinute = c.minute;
+    data.currentSite = c.site;
+    data.npcMetList = {"npc102"};
+    data.hadLunchToday = true;
     data.gameStartTimeTicks = 0;
     world.saves->Save(data);
     world.clock.SetUtcNowTicks(world.clock.UtcNowTicks() + engine::DateTime::TICKS_PER_HOUR);
@@ -238,10 +256,18 @@ TEST(GameManager, ContinueAnEventTheTableNoLongerHasMakesAFreshRequest)
 
     world.game->ContinueGame();
 
-    EXPECT_TRUE(log.Contains("EventManager: ResumeFromEvent fallback, id=removed_event"));
-    EXPECT_EQ(world.Shown(), "standup");  // the timed event of 10:00
+    EXPECT_TRUE(log.Contains("EventManager: ResumeFromEvent fallback, id=removed_event, continuing with " + c.chain));
+    EXPECT_THAT(world.screen->calls, ElementsAre("ShowEvent " + c.next));
+    EXPECT_EQ(world.game->CurrentState(), game::GameState::Playing);
     EXPECT_EQ(world.game->GameStartTimeTicks(), world.clock.UtcNowTicks());
 }
+
+INSTANTIATE_TEST_SUITE_P(GameManager, RemovedCard,
+                         ::testing::Values(RemovedCardCase{"AtHome", "在家", 10, 0, "CAT:201", "home_evening"},
+                                           RemovedCardCase{"AtWorkAtNight", "在公司", 23, 30, "?SLEEP_CHECK",
+                                                           "stay_up_late"},
+                                           RemovedCardCase{"OnTheRoad", "在路上", 18, 30, "CAT:201", "home_evening"}),
+                         CaseName{});
 
 // A save whose character is already dead is dropped: the scene is loaded anew and a new game
 // starts from the values at creation, then the notice tells the player.
@@ -256,6 +282,7 @@ TEST(GameManager, ContinueADeadCharacterStartsOverOnAFreshScene)
     data.monthlySalary = 15000;
     data.currentSite = "在公园";
     data.npcMetList = {"npc102"};
+    data.hadLunchToday = true;
     world.saves->Save(data);
     world.Reopen();
 

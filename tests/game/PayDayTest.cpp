@@ -138,7 +138,7 @@ TEST(PayDay, SalaryEventStandsInForTheMorningEvent)
 
     world.game->StartNextDay();
 
-    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowCalendar", "ShowEvent salary_result"));
+    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowEvent salary_result", "ShowCalendar"));
     const game::EventData& evt = *world.screen->shownEvent;
     EXPECT_EQ(evt.eventTitle, "发薪日 💰");
     EXPECT_EQ(evt.eventImage, "Event_default");
@@ -270,4 +270,46 @@ TEST(PayDay, ContinuingDuringTheSalaryEventGoesOnWithTheMorningAfterIt)
     EXPECT_EQ(world.game->CurrentState(), game::GameState::Playing);
     world.Choose();
     EXPECT_EQ(world.Shown(), "commute");
+}
+
+// The day's start and the review are one step: a kill while the salary card is being shown
+// finds the night's day-end save, and continuing it pays the month, and the morning's
+// recovery, once.
+TEST(PayDay, AKillDuringTheReviewContinuesAtTheNightsSummary)
+{
+    CoreScene world;
+    PrepareReview(world, {.performance = 120});
+    world.events->TriggerDayComplete();
+    ASSERT_EQ(world.game->CurrentState(), game::GameState::DayTransition);
+    std::string storedAtTheSalaryCard;
+    world.screen->onShowEvent = [&](const game::EventPtr& evt) {
+        if (evt->eventId == "salary_result") storedAtTheSalaryCard = world.prefs->GetString(game::SaveManager::SAVE_KEY);
+    };
+    world.game->StartNextDay();
+    ASSERT_EQ(world.Shown(), "salary_result");
+    const int money = world.stats->Money();
+    const int power = world.stats->Power();
+    const int spirit = world.stats->Spirit();
+
+    world.prefs->SetString(game::SaveManager::SAVE_KEY, storedAtTheSalaryCard);
+    world.prefs->Flush();
+    world.Reopen();
+    world.game->ContinueGame();
+    ASSERT_THAT(world.screen->Take(), ElementsAre("ShowDaySummary 30"));
+    world.game->StartNextDay();
+
+    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowEvent salary_result", "ShowCalendar"));
+    EXPECT_EQ(world.stats->Money(), money);
+    EXPECT_EQ(world.stats->Power(), power);
+    EXPECT_EQ(world.stats->Spirit(), spirit);
+    EXPECT_EQ(world.Clock(), "day 31 08:00");
+}
+
+// A review that ends the run shows the game-over panel, and no calendar page over it.
+TEST(PayDay, AReviewThatEndsTheRunShowsNoCalendarPage)
+{
+    CoreScene world;
+    PrepareReview(world, {.performance = -1});
+    world.game->StartNextDay();
+    EXPECT_THAT(world.screen->Take(), ElementsAre("ShowGameOver Fired_Month2 31"));
 }

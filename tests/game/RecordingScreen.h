@@ -26,11 +26,14 @@ public:
     std::function<void()> sleepConfirmed;
     std::function<void()> warningConfirmed;
     std::function<void()> warningCancelled;
+    // Runs as a card is shown, inside the core's step that shows it.
+    std::function<void(const game::EventPtr&)> onShowEvent;
 
     void ShowEvent(const game::EventPtr& evt) override
     {
         shownEvent = evt;
         calls.push_back("ShowEvent " + evt->eventId);
+        if (onShowEvent) onShowEvent(evt);
     }
     void UpdateAll() override { ++updateAllCount; }
     void ShowCalendar(bool isFirstDay) override { calls.push_back(isFirstDay ? "ShowCalendar first" : "ShowCalendar"); }

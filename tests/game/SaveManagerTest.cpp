@@ -73,7 +73,8 @@ TEST_F(SaveManagerTest, SaveWritesEveryFieldInDeclarationOrder)
         "excellentCount", "lastSalaryMonth", "gotQualify", "gotGood", "gotExcellent", "outstandingCount",
         "currentSite", "npcAffinities", "npcMetList", "loveEndingId", "triggeredAffinityMilestones",
         "hadLunchToday", "gameStartTimeTicks", "saveTimeTicks", "dayStartSnapshot", "hiddenStartSnapshot",
-        "flags", "currentEventId", "saveState", "settlementDoneToday", "pendingAffinityEventId", "resumeRequest"};
+        "flags", "currentEventId", "saveState", "settlementDoneToday", "pendingAffinityEventId", "resumeRequest",
+        "queuedAffinityEventIds"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ((*stored)["npcAffinities"][0].dump(), R"({"npcId":"npc102","affinity":25})");
     EXPECT_EQ((*stored)["dayStartSnapshot"][1].dump(), R"({"key":"金钱","value":2000})");
