@@ -224,7 +224,9 @@ TEST_P(CastStory, PlaysThroughOnYesAndHandsTheDayBack)
     game->SetCurrentSite(milestone->site.empty() ? "在家" : milestone->site);
     const std::string displaced = milestone->site == "在公司" ? "111" : "201";
     npcs->MarkAsMet(def.npcId);
-    npcs->ModifyAffinity(def.npcId, def.milestones[2] - npcs->GetAffinity(def.npcId));
+    // From just below: a rise from the start would bring the earlier milestones first.
+    npcs->ForceSetAffinity(def.npcId, def.milestones[2] - 1);
+    npcs->ModifyAffinity(def.npcId, 1);
     events->RequestNextEvent("CAT:" + displaced);
 
     std::vector<std::string> shown;

@@ -211,6 +211,29 @@ TEST_F(Screen, FocusOnADestroyedButtonIsForgotten)
     EXPECT_EQ(input.PressKey(Key::Enter), no);
 }
 
+// A panel that has just appeared ignores taps and keys for the guard's length, whichever of
+// its children they reach; panels shown before, and a tree that keeps no time, take them.
+TEST_F(Screen, APanelJustShownTakesNoTapsOrKeysForAMoment)
+{
+    card->SetActive(false);
+    tree.SetNow(10.0);
+    card->SetActive(true);
+    EXPECT_EQ(input.Tap({400, 850}), nullptr);
+    EXPECT_EQ(input.PressKey(Key::Digit1), nullptr);
+    EXPECT_EQ(input.PressKey(Key::Enter), nullptr);
+    EXPECT_EQ(input.Tap({100, 50}), resign);  // the screen below the card was there before
+
+    tree.SetNow(10.0 + WidgetInput::APPEAR_GUARD_SECONDS / 2);
+    EXPECT_EQ(input.Tap({400, 850}), nullptr);
+    EXPECT_NEAR(input.GuardLeft(*no), WidgetInput::APPEAR_GUARD_SECONDS / 2, 1e-9);
+
+    tree.SetNow(10.0 + WidgetInput::APPEAR_GUARD_SECONDS);
+    EXPECT_EQ(input.KeyGuardLeft(), 0.0);
+    EXPECT_EQ(input.Tap({400, 850}), no);
+    EXPECT_EQ(input.PressKey(Key::Digit1), yes);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"btnResign", "btnNo", "btnYes"}));
+}
+
 TEST(KeyNames, RoundTrip)
 {
     for (int i = 0; i < static_cast<int>(Key::Count); ++i) {

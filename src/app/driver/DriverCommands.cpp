@@ -40,6 +40,14 @@ double DriverRequest::Number(std::string_view key, double min, double max) const
     return v.get<double>();
 }
 
+bool DriverRequest::Boolean(std::string_view key, bool fallback) const
+{
+    if (!Has(key)) return fallback;
+    const auto& v = Field(key);
+    if (!v.is_boolean()) throw DriverError(fmt::format("\"{}\" must be true or false", key));
+    return v.get<bool>();
+}
+
 void DriverCommands::Add(std::string name, std::string help, Handler handler)
 {
     _commands[std::move(name)] = Entry{std::move(help), std::move(handler)};

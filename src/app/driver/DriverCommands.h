@@ -28,6 +28,8 @@ public:
     std::string String(std::string_view key) const;
     long Integer(std::string_view key, long min, long max) const;
     double Number(std::string_view key, double min, double max) const;
+    // `fallback` when the request lacks the key.
+    bool Boolean(std::string_view key, bool fallback) const;
     const nlohmann::json& json() const { return _json; }
 
 private:

@@ -1,6 +1,8 @@
 // Driver commands that tap, press keys and read widgets, through the same input path as the
 // window: a tap is a pixel of the window, mapped into the reference space and hit-tested.
 
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/driver/DriverCommands.h"
@@ -29,6 +31,16 @@ struct TapResult {
     nlohmann::json clicked = nullptr;
 };
 
+// A tap or key of a test comes when the player could give it: after the appear guard of the
+// panels it lands on, counted in frames. With "wait": false it comes at once, as the second
+// tap of a quick double tap does.
+void WaitOutAppearGuard(DriverSession& s, const DriverRequest& r, const std::function<double()>& guardLeft)
+{
+    if (!r.Boolean("wait", true)) return;
+    const auto most = static_cast<long>(std::ceil(WidgetInput::APPEAR_GUARD_SECONDS / s.step())) + 1;
+    for (long n = 0; n < most && guardLeft() > 0.0; ++n) s.RunFrames(1);
+}
+
 TapResult TapAt(DriverSession& s, Vec2 pixel)
 {
     TapResult t;
@@ -48,17 +60,30 @@ nlohmann::json Tap(DriverSession& s, const DriverRequest& r)
 {
     if (!r.Has("name")) {
         const Vec2 pixel{static_cast<float>(r.Number("x", -1e6, 1e6)), static_cast<float>(r.Number("y", -1e6, 1e6))};
+        WaitOutAppearGuard(s, r, [&] {
+            const Widget* hit = s.viewport().InContent(pixel)
+                                    ? s.canvas().input().HitTest(s.viewport().ToReference(pixel))
+                                    : nullptr;
+            return hit ? s.canvas().input().GuardLeft(*hit) : 0.0;
+        });
         const TapResult t = TapAt(s, pixel);
         return {{"clicked", t.clicked}, {"hit", t.hit}};
     }
+    // Found by name again after every frame: a frame may destroy the widget.
+    const std::string name = r.String("name");
+    WaitOutAppearGuard(s, r, [&] {
+        const Widget* w = s.canvas().tree().Find(name);
+        return w ? s.canvas().input().GuardLeft(*w) : 0.0;
+    });
     Widget& target = Named(s, r);
-    if (!IsVisible(target)) throw DriverError("\"" + target.name() + "\" is not shown");
+    if (!IsVisible(target)) throw DriverError("\"" + name + "\" is not shown");
     s.canvas().tree().UpdateLayout();
     const Vec2 pixel = s.viewport().ToWindow(target.rect().center());
-    const std::string name = target.name();  // the tap may destroy the widget
     const bool wasHit = s.canvas().input().HitTest(s.viewport().ToReference(pixel)) == &target;
-    const TapResult t = TapAt(s, pixel);
+    const bool guarded = s.canvas().input().GuardLeft(target) > 0.0;
+    const TapResult t = TapAt(s, pixel);  // may destroy the target
     if (t.clicked == name) return {{"clicked", name}, {"x", pixel.x}, {"y", pixel.y}};
+    if (wasHit && guarded) return {{"clicked", nullptr}, {"guarded", true}};
     if (wasHit) throw DriverError("\"" + name + "\" is not interactable");
     throw DriverError("the tap on \"" + name + "\" landed on " + (t.hit.is_string() ? t.hit.dump() : "nothing"));
 }
@@ -68,6 +93,7 @@ nlohmann::json PressKey(DriverSession& s, const DriverRequest& r)
     const std::string name = r.String("key");
     const auto key = KeyFromName(name);
     if (!key) throw DriverError("unknown key \"" + name + "\" (enter, space, tab, escape, 0-9, f1-f12, arrows)");
+    WaitOutAppearGuard(s, r, [&] { return s.canvas().input().KeyGuardLeft(); });
     const Button* clicked = s.canvas().PressKey(*key);
     const nlohmann::json answer{{"clicked", NameOrNull(clicked)}};
     s.RunFrames(1);
@@ -78,9 +104,16 @@ nlohmann::json PressKey(DriverSession& s, const DriverRequest& r)
 
 void AddWidgetCommands(DriverCommands& commands)
 {
-    commands.Add("tap", "{\"name\": W} taps the centre of widget W, {\"x\": X, \"y\": Y} a window pixel; then one frame",
+    commands.Add("tap",
+                 "{\"name\": W} taps the centre of widget W, {\"x\": X, \"y\": Y} a window pixel; then one frame. A "
+                 "panel takes no taps for 0.2 s after it appears: the tap first runs the frames until the panels "
+                 "under it take taps, unless \"wait\": false (a quick second tap, which the panel may ignore: "
+                 "\"clicked\" null, \"guarded\" true)",
                  Tap);
-    commands.Add("key", "{\"key\": K} presses key K (\"1\", \"enter\", \"f1\", ...); then one frame", PressKey);
+    commands.Add("key",
+                 "{\"key\": K} presses key K (\"1\", \"enter\", \"f1\", ...); then one frame. Waits for the "
+                 "topmost panel's appear guard as tap does, unless \"wait\": false",
+                 PressKey);
     commands.Add("read", "{\"name\": W}: text, visibility, interactability and rectangle of widget W",
                  [](DriverSession& s, const DriverRequest& r) {
                      s.canvas().tree().UpdateLayout();

@@ -26,6 +26,16 @@ const WidgetTemplate* Canvas::FindTemplate(std::string_view name) const
     return _builder ? _builder->FindTemplate(name) : nullptr;
 }
 
-void Canvas::Update() { _tree.BeginFrame(scene().FrameCount()); }
+void Canvas::Update()
+{
+    _tree.SetNow(scene().Time());
+    _tree.BeginFrame(scene().FrameCount());
+    if (_tree.lastAppearance() > _guardWakeFor) {
+        _guardWakeFor = _tree.lastAppearance();
+        StartSequence(WakeAfterAppearGuard());
+    }
+}
+
+Sequence Canvas::WakeAfterAppearGuard() { co_await WaitSeconds{static_cast<float>(WidgetInput::APPEAR_GUARD_SECONDS)}; }
 
 }  // namespace engine::widgets

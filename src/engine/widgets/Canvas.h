@@ -38,10 +38,15 @@ protected:
     void Update() override;
 
 private:
+    // Wakes the frame loop once a panel's appear guard is over, so that the tap that comes
+    // after an idle wait finds the tree's time past it.
+    Sequence WakeAfterAppearGuard();
+
     WidgetTree _tree;
     WidgetInput _input;
     std::array<std::uint64_t, static_cast<std::size_t>(Key::Count)> _keyFrame{};
     std::shared_ptr<SceneBuilder> _builder;
+    double _guardWakeFor = 0.0;  // the appearance the last wake-up was started for
 };
 
 }  // namespace engine::widgets

@@ -71,6 +71,10 @@ void Widget::SetActive(bool on)
 {
     if (_active == on) return;
     _active = on;
+    if (on && kind() == WidgetKind::Panel && _tree && _tree->now()) {
+        _shownAt = _tree->now();
+        _tree->NoteAppearance(*_shownAt);
+    }
     TouchLayout();
     SyncObjects();
 }

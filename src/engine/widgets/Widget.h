@@ -72,6 +72,8 @@ public:
     bool activeSelf() const { return _active; }
     void SetActive(bool on);
     bool activeInHierarchy() const;
+    // When this panel was last shown, by its tree's time; never for other kinds of widget.
+    std::optional<double> shownAt() const { return _shownAt; }
     // Group opacity, multiplied down the tree (fades of whole panels).
     float opacity() const { return _opacity; }
     void SetOpacity(float value);
@@ -119,6 +121,7 @@ private:
     WidgetTree* _tree = nullptr;
     std::vector<std::unique_ptr<Widget>> _children;
     bool _active = true;
+    std::optional<double> _shownAt;
     float _opacity = 1.0f;
     signed char _raycast = -1;  // -1: the kind's default
     RectLayout _layout;

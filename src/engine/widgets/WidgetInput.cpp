@@ -60,6 +60,26 @@ Widget* WidgetInput::HitTest(Vec2 point)
     return HitIn(_tree.root(), point);
 }
 
+double WidgetInput::GuardLeft(const Widget& w) const
+{
+    const std::optional<double> now = _tree.now();
+    if (!now) return 0.0;
+    double left = 0.0;
+    for (const Widget* p = &w; p; p = p->parent()) {
+        if (const std::optional<double> shown = p->shownAt()) {
+            left = std::max(left, *shown + APPEAR_GUARD_SECONDS - *now);
+        }
+    }
+    return left;
+}
+
+double WidgetInput::KeyGuardLeft()
+{
+    double left = 0.0;
+    for (const Button* b : VisibleButtons(TopmostPanel())) left = std::max(left, GuardLeft(*b));
+    return left;
+}
+
 Button* WidgetInput::Tap(Vec2 point)
 {
     Widget* hit = HitTest(point);
@@ -68,7 +88,7 @@ Button* WidgetInput::Tap(Vec2 point)
 
 Button* WidgetInput::Click(Button* button)
 {
-    if (!button || !button->Click()) return nullptr;
+    if (!button || GuardLeft(*button) > 0.0 || !button->Click()) return nullptr;
     onButtonClicked.Emit(*button);
     return button;
 }

@@ -3,7 +3,9 @@
 // under the point and clicks it when it is an interactable button; a panel with something
 // on it stops the tap. Keys act on the topmost panel, the one holding the last-drawn visible
 // button: 1 to 9 click its first to ninth visible button, Tab moves the focus among its
-// interactable buttons, Enter and Space click the focused one (or its first).
+// interactable buttons, Enter and Space click the focused one (or its first). A panel takes no
+// taps and no keys for a moment after it appears, so the second tap of a quick double tap
+// never reaches the screen the first one opened.
 
 #include <vector>
 
@@ -15,6 +17,9 @@ namespace engine::widgets {
 
 class WidgetInput {
 public:
+    // About the length of a panel's appear motion.
+    static constexpr double APPEAR_GUARD_SECONDS = 0.2;
+
     explicit WidgetInput(WidgetTree& tree) : _tree(tree) {}
 
     // After a tap or a key clicked a button (its own onClick has run): for feedback that any
@@ -28,6 +33,11 @@ public:
     Button* PressKey(Key key);
     // Wheel or drag over a scrollable container; returns whether something moved.
     bool Scroll(Vec2 point, float delta);
+
+    // Seconds until the panels holding `w` (itself included) take taps again; 0 once they do.
+    double GuardLeft(const Widget& w) const;
+    // The same for the buttons the keys act on.
+    double KeyGuardLeft();
 
     // The panel the keys act on (the root when no panel holds a visible button).
     Widget& TopmostPanel();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +78,13 @@ public:
         _presentation = p;
         MarkLayoutDirty();
     }
+    // The time of the frame being run, kept by the canvas of a running scene. A tree without
+    // it (one built by hand) has no appear guard: its panels take taps at once.
+    std::optional<double> now() const { return _now; }
+    void SetNow(double seconds) { _now = seconds; }
+    // When a panel last appeared, for whoever wakes the frame loop as its guard ends.
+    double lastAppearance() const { return _lastAppearance; }
+    void NoteAppearance(double seconds) { _lastAppearance = seconds; }
 
     // Frame bookkeeping for destroyed widgets: kept until the frame after next, when their
     // scene objects are gone too.
@@ -94,6 +102,8 @@ private:
     std::vector<Buried> _buried;
     std::uint64_t _revision = 1;
     std::uint64_t _frame = 0;
+    std::optional<double> _now;
+    double _lastAppearance = 0.0;
     bool _layoutDirty = true;
     float _referenceHeight = REFERENCE_HEIGHT;
     Color _background{0.96f, 0.95f, 0.92f, 1.0f};
