@@ -47,6 +47,9 @@ void GameManager::CloseSettlement()
     eventManager->ClearSettlementActive();
     _settlementDoneToday = true;
     eventManager->RequestNextEvent(eventManager->AfterSettlement());
+    // A save point: the day is paid, and a continue goes on with the evening rather than the
+    // work summary again.
+    DoSave();
 }
 
 }  // namespace game

@@ -95,17 +95,6 @@ std::optional<std::string> StatManager::DepletedVital() const
     return std::nullopt;
 }
 
-std::optional<std::string_view> StatManager::LowestLowVital() const
-{
-    const int power = Power();
-    const int health = Health();
-    const int spirit = Spirit();
-    if (power < 20 && health >= power && spirit >= power) return stat::POWER;
-    if (health < 20 && spirit >= health) return stat::HEALTH;
-    if (spirit < 20) return stat::SPIRIT;
-    return std::nullopt;
-}
-
 void StatManager::RecordChoice(bool isYes) { ++_values[isYes ? StatSlot(stat::YES_COUNT) : StatSlot(stat::NO_COUNT)]; }
 
 std::optional<std::string_view> StatManager::LowVital() const

@@ -94,9 +94,6 @@ public:
     std::optional<std::string_view> LowVital() const;
     // The category of the warning event to put in front, or none.
     std::optional<std::string> CheckLowStatWarning(std::string_view currentSite) const;
-    // The vital stat the shared panel's warning names: the lowest under 20; ties go to stamina,
-    // then health. Its key, or none.
-    std::optional<std::string_view> LowestLowVital() const;
     // Display name to value, in the order of the stat bars and the day summary.
     engine::OrderedMap<int> GetDisplayStats() const;
 

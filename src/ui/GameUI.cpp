@@ -90,14 +90,13 @@ void GameUI::WireAcrossPanels()
             menu.Refresh();
         });
     });
-    wire(panel<Achievements>().btnBackFromAchievements, [this, &menu] {
-        panel<Achievements>().Close();
-        menu.SetShown(true);
-        menu.Refresh();
-    });
+    wire(panel<Achievements>().btnBackFromAchievements, [this] { CloseAchievements(); });
     if (_saveSlots) {
         _connections += _saveSlots->OnSlotLoaded.Connect([this](int slot) { OnSaveSlotLoaded(slot); });
         _connections += _saveSlots->OnPanelClosed.Connect([this] { OnSaveSlotPanelClosed(); });
+        _saveSlots->askBeforeOverwrite = [this](int slot, const SaveSlotInfo& filled, std::function<void()> overwrite) {
+            AskBeforeOverwrite(slot, filled, std::move(overwrite));
+        };
     }
     if (_context.npcManager) {
         _connections += _context.npcManager->OnNpcFirstMeeting.Connect([this](const NpcDef& def) { OnNpcFirstMeeting(def); });
@@ -126,16 +125,36 @@ void GameUI::Update()
 
 void GameUI::CloseTopmostPanel()
 {
+    // A question is answered by its own buttons only: Escape never resigns, overwrites a slot
+    // or starts a new game over a save.
+    if (_context.prompts.Showing()) return;
     if (panel<Calendar>().Shown()) return panel<Calendar>().Hide();
+    if (_saveSlots && _saveSlots->CurrentMode() != SaveSlotUI::Mode::None) return _saveSlots->ClosePanel();
     if (panel<NpcInfo>().Shown()) return panel<NpcInfo>().Close();
+    if (panel<SettingsPanel>().Shown()) return panel<SettingsPanel>().Close();
+    if (panel<Achievements>().Shown()) return CloseAchievements();
     panel<ResultPanel>().CloseFromKey();
+}
+
+void GameUI::CloseAchievements()
+{
+    panel<Achievements>().Close();
+    MainMenu& menu = panel<MainMenu>();
+    menu.SetShown(true);
+    menu.Refresh();
 }
 
 void GameUI::UpdateAll() { panel<HudStrip>().UpdateAll(); }
 
 void GameUI::UpdateSiteDisplay() { panel<HudStrip>().UpdateSiteDisplay(); }
 
-void GameUI::ShowCalendar(bool isFirstDay) { panel<Calendar>().Show(isFirstDay); }
+void GameUI::ShowCalendar(bool isFirstDay)
+{
+    // The page opens a day, never the end of a run.
+    const GameManager* game = _context.gameManager;
+    if (game && game->CurrentState() == GameState::GameOver) return;
+    panel<Calendar>().Show(isFirstDay);
+}
 
 void GameUI::ShowDaySummary(int day, StatManager& stats) { panel<DaySummary>().Show(day, stats); }
 
@@ -144,6 +163,7 @@ void GameUI::ShowOffWorkSettlement() { panel<Settlement>().Show(); }
 void GameUI::ShowGameOver(const std::string& reason, int days, StatManager& stats, AchievementManager& ach)
 {
     panel<GameOver>().Show(reason, days, stats, ach);
+    panel<Calendar>().Hide();
     panel<EventCard>().SetShown(false);
     panel<ResultPanel>().HideResult();
 }
@@ -154,19 +174,21 @@ void GameUI::OnSaveSlotLoaded(int slotIndex)
     MainMenu& menu = panel<MainMenu>();
     menu.SetShown(false);
     if (_saveSlots) ui::SetShown(_saveSlots->panelRoot, false);
-    if (!_context.gameManager) return;
-    _context.gameManager->ContinueGame();
-    menu.SetShown(false);
-    panel<EventCard>().SetShown(true);
+    // The continue shows what the save left: a card, a question, a summary.
+    if (_context.gameManager) _context.gameManager->ContinueGame();
 }
 
+// Closed without loading: back to the card it was opened over, or to the menu it was opened
+// from. After a load the continued game is on screen already (a day-end save shows the day
+// summary, with no card).
 void GameUI::OnSaveSlotPanelClosed()
 {
-    const bool playing = _context.gameManager && _context.gameManager->CurrentState() == GameState::Playing;
-    if (playing) {
-        panel<EventCard>().SetShown(true);
-    } else {
+    const GameManager* game = _context.gameManager;
+    const GameState state = game ? game->CurrentState() : GameState::InMenu;
+    if (state == GameState::InMenu) {
         panel<MainMenu>().SetShown(true);
+    } else if (state == GameState::Playing && currentEvent) {
+        panel<EventCard>().SetShown(true);
     }
 }
 

@@ -34,6 +34,7 @@
 namespace game {
 
 class SaveSlotUI;
+struct SaveSlotInfo;
 
 class GameUI : public engine::Component, public engine::widgets::WidgetUser, public GameScreen {
 public:
@@ -90,6 +91,7 @@ private:
     void WireAcrossPanels();
     void LoadEndingsFromCsv();
     void CloseTopmostPanel();
+    void CloseAchievements();
 
     // --- card and result flows
     void OnChoice(bool isYes);
@@ -118,6 +120,7 @@ private:
     void OnNpcFirstMeeting(const NpcDef& def);
     void OnSaveSlotLoaded(int slotIndex);
     void OnSaveSlotPanelClosed();
+    void AskBeforeOverwrite(int slot, const SaveSlotInfo& filled, std::function<void()> overwrite);
 
     ScreenContext _context;
     Panels _panels;

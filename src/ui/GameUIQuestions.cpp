@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/GameManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
@@ -35,10 +37,14 @@ constexpr PromptText LUNCH_CHECK{"午休时间", "已经过了中午，该去午
 constexpr PromptText SAVE_CORRUPTED{"存档异常", "存档数据异常（角色已死亡），已为您重新开始游戏。", "知道了"};
 constexpr PromptText RESIGN{"求求你，不要按这个键", "就这么放弃了吗？说好的一起实现梦想呢？求求你再坚持一下？",
                             "继续游戏"};
+constexpr const char* OVERWRITE_TITLE = "覆盖这个存档？";
+constexpr const char* OVERWRITE_TEXT = "「{}」里是存活到第 {} 天的那一局，存于 {}。覆盖之后，它就回不来了。";
+constexpr const char* OVERWRITE_YES = "覆盖";
+constexpr const char* OVERWRITE_NO = "留着它";
 constexpr const char* CARRY_ON = "不管了";
 constexpr const char* RESIGN_ANYWAY = "坚持辞职";
 
-// By the vital stat StatManager::LowestLowVital names.
+// By the vital stat StatManager::LowVital names: the one whose fix card follows.
 const PromptText& WarningFor(std::string_view vital)
 {
     if (vital == stat::POWER) return POWER_WARNING;
@@ -64,7 +70,7 @@ Prompt Notice(Question question, const PromptText& p, std::function<void()> onCo
 void GameUI::ShowLowStatWarningBeforeEvent(StatManager& stats, std::function<void()> onConfirmed,
                                            std::function<void()> onCancelled)
 {
-    const auto low = stats.LowestLowVital();
+    const auto low = stats.LowVital();
     if (!low) {
         if (onConfirmed) onConfirmed();
         return;
@@ -78,7 +84,7 @@ void GameUI::ShowLowStatWarningBeforeEvent(StatManager& stats, std::function<voi
 void GameUI::CheckLowStatWarningPopup()
 {
     if (!_context.statManager) return;
-    if (const auto low = _context.statManager->LowestLowVital()) {
+    if (const auto low = _context.statManager->LowVital()) {
         _context.prompts.Ask(Notice(Question::LowStat, NoticeFor(*low)));
     }
 }
@@ -110,6 +116,18 @@ void GameUI::OnResignClicked()
     question.tips = "当前如果离开，将获得成就：【" + title + "】";
     question.cancelLabel = RESIGN_ANYWAY;
     question.onCancel = [game] { game->Resign(); };
+    _context.prompts.Ask(std::move(question));
+}
+
+void GameUI::AskBeforeOverwrite(int slot, const SaveSlotInfo& filled, std::function<void()> overwrite)
+{
+    // The slot by the name its row shows.
+    const engine::widgets::Label* label = _saveSlots ? _saveSlots->slots[slot].label : nullptr;
+    const std::string name = label ? label->text() : fmt::format("存档 {}", slot);
+    const std::string when = _saveSlots ? _saveSlots->LocalTime(filled.lastSaveTimeTicks) : std::string();
+    Prompt question(Question::SlotOverwrite, OVERWRITE_TITLE,
+                    fmt::format(OVERWRITE_TEXT, name, filled.data.currentDay, when), OVERWRITE_YES, std::move(overwrite));
+    question.cancelLabel = OVERWRITE_NO;
     _context.prompts.Ask(std::move(question));
 }
 

@@ -25,6 +25,7 @@ enum class Question {
     Achievement,    // achievements the settlement unlocked
     StoreRecovered, // the store was rebuilt from damage: what came back
     Menu,           // the main menu's start-over or continue question
+    SlotOverwrite,  // a filled save slot is about to be written over
 };
 
 struct Prompt {

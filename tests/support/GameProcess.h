@@ -88,6 +88,14 @@ public:
         _in = -1;
     }
 
+    // Ends the game as the system ends a killed app: no chance to finish anything.
+    void Kill()
+    {
+        if (_pid <= 0) return;
+        kill(_pid, SIGKILL);
+        Wait(30000);
+    }
+
     // Closes the input and waits for the end; output read until then.
     Finished Finish(int timeoutMs = 30000)
     {

@@ -185,6 +185,9 @@ public:
         return s.str();
     }
 
+    // Ends the session with SIGKILL, as a phone ends an app it needs the memory of.
+    void Kill() { _game.Kill(); }
+
     const TempFolder& profile() const { return *_profile; }
     const Profile& sharedProfile() const { return _profile; }
 

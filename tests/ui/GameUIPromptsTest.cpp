@@ -73,7 +73,9 @@ protected:
     std::vector<std::string> answered;
 };
 
-TEST_F(Prompts, AWarningNamesTheLowestVitalStatOrLetsTheEventGoOn)
+// The warning names the stat whose fix card the scheduler puts next: the first of stamina,
+// health and spirit at 20 or below, whichever is lowest.
+TEST_F(Prompts, AWarningNamesTheStatWhoseFixFollowsOrLetsTheEventGoOn)
 {
     const struct {
         int power, health, spirit;
@@ -81,9 +83,10 @@ TEST_F(Prompts, AWarningNamesTheLowestVitalStatOrLetsTheEventGoOn)
     } cases[] = {
         {15, 15, 30, "体力警报 | 当前体力过低，需要找点吃的补充一下。 | 找点吃的 | 不管了"},
         {30, 12, 12, "健康警报 | 当前健康过低，建议去买点药恢复一下。 | 去买药 | 不管了"},
-        {19, 5, 25, "健康警报 | 当前健康过低，建议去买点药恢复一下。 | 去买药 | 不管了"},
+        {19, 5, 25, "体力警报 | 当前体力过低，需要找点吃的补充一下。 | 找点吃的 | 不管了"},
         {50, 50, 10, "精力警报 | 当前精力过低，需要休息放松一下。 | 放松一下 | 不管了"},
-        {20, 20, 20, "closed"},
+        {20, 50, 50, "体力警报 | 当前体力过低，需要找点吃的补充一下。 | 找点吃的 | 不管了"},
+        {21, 21, 21, "closed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asks);

@@ -50,6 +50,38 @@ TEST(PromptScenario, EachLowStatWarningOffersItsFixOrCarriesOn)
     }
 }
 
+// One rule for the question and for the fix card behind it: at 20 the question comes, and it
+// names the stat whose card follows, not the lowest one.
+TEST(PromptScenario, TheQuestionComesAtTwentyAndNamesTheStatWhoseFixFollows)
+{
+    const struct {
+        const char* name;
+        int power, health;
+        const char* title;
+        const char* fix;
+    } cases[] = {
+        {"HealthAtTwenty", 80, 20, "健康警报", "医务室"},
+        {"StaminaLowHealthLower", 18, 10, "体力警报", "便利店"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
+        game::SaveData save = DayScreenDriver::SavedOn(2, 10, 0, "desk", "在公司");
+        save.power = c.power;
+        save.health = c.health;
+        DayScreenDriver::StoreSave(phone, save);
+        DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
+        d.ContinueFromTheMenu();
+        ASSERT_EQ(d.Text("eventTitleText"), "改需求");
+
+        d.Answer();
+        ASSERT_TRUE(d.Visible("continueConfirmPanel"));
+        EXPECT_EQ(d.Text("continueConfirmTitle"), c.title);
+        ASSERT_TRUE(d.Tap("btnConfirmContinue"));
+        EXPECT_EQ(d.Text("eventTitleText"), c.fix);
+    }
+}
+
 TEST(PromptScenario, PastElevenTheBedtimeEventWaitsBehindTheSleepCheck)
 {
     const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();

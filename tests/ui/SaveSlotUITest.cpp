@@ -121,7 +121,7 @@ TEST_F(SlotPanel, SaveModeShowsTheLiveGameAndWritesASlotWithoutClosing)
     world.SetLocalNow(2025, 3, 8, 21, 30);
     panel->OnSlotClicked(2);
     EXPECT_TRUE(log.Contains("[SaveSlot] 已保存到槽位 2 (Day 1)"));
-    EXPECT_EQ(rows[2].Reads(), "存活天数: 1 | 开始: 2025/03/07 09:05 | 存档: 2025/03/08 21:30 | 金钱: ¥1234 [保存到此]");
+    EXPECT_EQ(rows[2].Reads(), "存活天数: 1 | 开始: 2025/03/07 09:05 | 存档: 2025/03/08 21:30 | 金钱: ¥1234 [已保存]");
     EXPECT_EQ(rows[3].Reads(), "empty [保存到此]");
     EXPECT_TRUE(root.activeSelf());
     EXPECT_THAT(events, ::testing::ElementsAre("saved 2"));

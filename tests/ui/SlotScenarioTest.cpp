@@ -28,7 +28,27 @@ TEST(SlotScenario, AGameKeptInSlotTwoComesBackOnTheSameCardAfterAQuit)
         EXPECT_TRUE(d.Visible("saveSlotPanel"));  // several slots can be written in one visit
         EXPECT_TRUE(d.Visible("slot2Info"));
         EXPECT_EQ(d.Text("slot2Day"), "存活天数: 1");
+        EXPECT_EQ(d.Text("slot2BtnLabel"), "已保存");
+        d.Send({{"cmd", "seconds"}, {"s", 1.6}});
+        EXPECT_EQ(d.Text("slot2BtnLabel"), "保存到此");
         EXPECT_FALSE(d.Visible("slot1Info"));
+
+        // A filled slot asks before it is written over; keeping it writes nothing.
+        const std::string kept = d.Stored(game::SaveManager::SLOT_PREFIX + "2");
+        ASSERT_TRUE(d.Tap("slot2Btn"));
+        ASSERT_TRUE(d.Visible("continueConfirmPanel"));
+        EXPECT_EQ(d.Text("continueConfirmTitle"), "覆盖这个存档？");
+        EXPECT_NE(d.Text("continueConfirmText").find("「存档二」里是存活到第 1 天的那一局，存于 "), std::string::npos)
+            << d.Text("continueConfirmText");
+        EXPECT_EQ(d.Key("escape"), "");
+        EXPECT_TRUE(d.Visible("continueConfirmPanel")) << "Escape answers no question";
+        ASSERT_TRUE(d.Tap("btnCancelContinue"));
+        EXPECT_FALSE(d.Visible("continueConfirmPanel"));
+        EXPECT_TRUE(d.Visible("saveSlotPanel"));
+        EXPECT_EQ(d.Stored(game::SaveManager::SLOT_PREFIX + "2"), kept);
+        ASSERT_TRUE(d.Tap("slot2Btn"));
+        ASSERT_TRUE(d.Tap("btnConfirmContinue"));
+        EXPECT_EQ(d.Text("slot2BtnLabel"), "已保存");
         ASSERT_TRUE(d.Tap("saveSlotClose"));
         EXPECT_TRUE(d.Visible("eventPanel"));
 

@@ -22,6 +22,7 @@ public:
     void OnSceneStart();
     void Open();
     void Close();
+    bool Shown() const { return achievementsPanel && achievementsPanel->activeInHierarchy(); }
 
 private:
     void ShowTab(EndingCategory category);

@@ -14,6 +14,8 @@ namespace game {
 namespace {
 
 constexpr const char* ROW_PREFIXES[SaveSlotUI::SLOT_COUNT] = {"slotAuto", "slot1", "slot2", "slot3"};
+constexpr const char* SAVE_HERE = "保存到此";
+constexpr const char* SAVED = "已保存";
 
 }  // namespace
 
@@ -71,7 +73,7 @@ void SaveSlotUI::ShowSaveMode()
     SetButton(live, false, "-");
 
     RefreshManualSlots();
-    for (int i = AUTO_SLOT + 1; i < SLOT_COUNT; ++i) SetButton(slots[i], true, "保存到此");
+    for (int i = AUTO_SLOT + 1; i < SLOT_COUNT; ++i) SetButton(slots[i], true, SAVE_HERE);
     ui::SetShown(lockOverlay, false);
     ui::SetShown(panelRoot, true);
 }
@@ -111,6 +113,13 @@ void SaveSlotUI::OnSlotClicked(int slotIndex)
     if (_mode == Mode::Load) {
         DoLoadFromSlot(slotIndex);
     } else if (_mode == Mode::Save && slotIndex != AUTO_SLOT) {
+        const std::optional<SaveSlotInfo> filled = _saveManager ? _saveManager->LoadSlotInfo(slotIndex) : std::nullopt;
+        if (filled && filled->IsValid() && askBeforeOverwrite) {
+            askBeforeOverwrite(slotIndex, *filled, [this, slotIndex] {
+                if (_mode == Mode::Save) DoSaveToSlot(slotIndex);
+            });
+            return;
+        }
         DoSaveToSlot(slotIndex);
     }
 }
@@ -123,7 +132,16 @@ void SaveSlotUI::DoSaveToSlot(int index)
     _saveManager->SaveSlot(index, data, _gameManager->GameStartTimeTicks());
     engine::Log::Info("[SaveSlot] 已保存到槽位 {0} (Day {1})", index, data.currentDay);
     RefreshManualSlots();
+    _savedNotes[index].Stop();
+    _savedNotes[index] = StartSequence(ShowSavedNote(index));
     OnSlotSaved.Emit(index);
+}
+
+engine::Sequence SaveSlotUI::ShowSavedNote(int index)
+{
+    ui::SetText(slots[index].btnLabel, SAVED);
+    co_await engine::WaitSeconds{SAVED_NOTE_SECONDS};
+    if (_mode == Mode::Save) ui::SetText(slots[index].btnLabel, SAVE_HERE);
 }
 
 void SaveSlotUI::DoLoadFromSlot(int slotIndex)

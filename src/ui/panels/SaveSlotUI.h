@@ -5,7 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "data/SaveSlotInfo.h"
+#include "engine/Sequence.h"
 
 #include "engine/Component.h"
 #include "engine/Signal.h"
@@ -47,6 +51,13 @@ public:
     engine::widgets::Panel* lockOverlay = nullptr;
     engine::widgets::Label* lockMessage = nullptr;
 
+    // How long a written slot's button says so.
+    static constexpr float SAVED_NOTE_SECONDS = 1.5f;
+
+    // Asked before a filled slot is written over, with what it holds and the write to do on
+    // yes; without it the slot is written at once.
+    std::function<void(int slot, const SaveSlotInfo& filled, std::function<void()> overwrite)> askBeforeOverwrite;
+
     engine::Signal<int> OnSlotSaved;
     engine::Signal<int> OnSlotLoaded;
     engine::Signal<> OnPanelClosed;
@@ -61,6 +72,8 @@ public:
     void DoLoadFromSlot(int slotIndex);
 
     Mode CurrentMode() const { return _mode; }
+    // A stored time as the rows show it: local, "yyyy/MM/dd HH:mm".
+    std::string LocalTime(std::int64_t utcTicks) const;
 
 protected:
     void Awake() override;
@@ -76,8 +89,9 @@ private:
     void ShowDetails(SlotRow& row, const SlotDetails& details);
     static void ShowEmpty(SlotRow& row);
     static void SetButton(SlotRow& row, bool interactable, const std::string& label);
-    std::string LocalTime(std::int64_t utcTicks) const;
+    engine::Sequence ShowSavedNote(int index);
 
+    std::array<engine::SequenceHandle, SLOT_COUNT> _savedNotes;
     Mode _mode = Mode::None;
     SaveManager* _saveManager = nullptr;
     GameManager* _gameManager = nullptr;
