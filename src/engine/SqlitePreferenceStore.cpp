@@ -89,7 +89,6 @@ struct DamagedCopy {
     std::string stamp;
     int n = 1;
     std::filesystem::path file;
-    auto operator<=>(const DamagedCopy&) const = default;
 };
 
 // The moved-aside copies of `path`, oldest first: "<name>.damaged-<stamp>[-n]", without the
@@ -112,7 +111,10 @@ std::vector<DamagedCopy> DamagedCopies(const std::filesystem::path& path)
         }
         found.push_back(std::move(copy));
     }
-    std::sort(found.begin(), found.end());
+    // Spelled out: the browser build's standard library has no <=> for strings and paths.
+    std::sort(found.begin(), found.end(), [](const DamagedCopy& a, const DamagedCopy& b) {
+        return std::tie(a.stamp, a.n) < std::tie(b.stamp, b.n);
+    });
     return found;
 }
 
