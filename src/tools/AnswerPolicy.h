@@ -1,6 +1,7 @@
 #pragma once
-// How a simulated player answers a card: always the first choice, a coin toss, or carefully
-// (keeps the vital stats above 20, works when work lags, eats when hungry).
+// How a simulated player answers a card: always the first choice, a coin toss, carefully
+// (keeps the vital stats above 20, works when work lags, eats when hungry), or in one of the
+// styles built on care (PlayStyles.h): courting, spending, quitting.
 
 #include <optional>
 #include <random>
@@ -14,8 +15,9 @@ class StatManager;
 
 namespace tools {
 
-enum class Policy { First, Random, Careful };
+enum class Policy { First, Random, Careful, Romantic, Spender, Quitter };
 
+inline constexpr std::string_view POLICY_NAMES = "first, random, careful, romantic, spender or quitter";
 std::optional<Policy> ParsePolicy(std::string_view name);
 std::string_view PolicyName(Policy policy);
 
@@ -27,6 +29,8 @@ public:
     bool ChooseYes(const game::EventData& evt, const game::StatManager& stats);
     // Whether to go on to the event after a low-stat warning.
     bool ConfirmWarning();
+    // Whether the player hands in the notice now, between two days.
+    bool Resigns(const game::StatManager& stats) const;
 
 private:
     bool Flip() { return std::uniform_int_distribution<int>(0, 1)(_random) == 1; }

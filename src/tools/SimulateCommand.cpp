@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "event/EventTableReader.h"
+#include "tools/BalanceAims.h"
 #include "tools/ContentFile.h"
 #include "tools/SimulatedRun.h"
 #include "tools/SimulationReport.h"
@@ -24,16 +26,20 @@ namespace tools {
 namespace {
 
 constexpr const char* USAGE =
-    "usage: rookie-designer simulate --runs N [--jobs J] [--seed S] [--policy first|random|careful]\n"
+    "usage: rookie-designer simulate --runs N [--jobs J] [--seed S] [--policy NAME]\n"
     "                                [--report DIR] [--max-days D] [--max-seconds T] [--content DIR]\n"
     "       rookie-designer simulate --replay SEED [--policy NAME] [--content DIR]\n"
+    "       rookie-designer simulate --check FILE [--runs N] [--jobs J] [--report DIR] [--content DIR]\n"
     "Plays whole runs without a player, from seeds S, S+1, ..., and prints the balance report;\n"
     "--report DIR also writes report.json and report.html there. --replay prints one run's\n"
     "cards and choices day by day. Exits 1 when a run got stuck at a cap.\n"
+    "--check plays every policy the balance aims of FILE name (the file's run count, or N) and\n"
+    "prints each aim with its measured value (--report DIR: a report per policy, POLICY.json\n"
+    "and POLICY.html); exits 1 when an aim is missed.\n"
     "  --runs N         runs to play (default 100)\n"
     "  --jobs J         worker threads (default: every core)\n"
     "  --seed S         the first run's seed (default 1)\n"
-    "  --policy NAME    first, random (default) or careful\n"
+    "  --policy NAME    first, random (default), careful, romantic, spender or quitter\n"
     "  --max-days D     a run still going after D days is stuck (default 3650)\n"
     "  --max-seconds T  a run taking longer than T seconds is stuck (default 10)\n"
     "examples: rookie-designer simulate --runs 1000 --policy careful --report /tmp/balance\n"
@@ -51,6 +57,8 @@ struct SimulateOptions {
     std::uint64_t seed = 1;
     std::optional<std::uint64_t> replay;
     std::optional<std::filesystem::path> report;
+    std::optional<std::filesystem::path> check;
+    bool runsGiven = false;
     RunSettings settings;
 };
 
@@ -84,9 +92,13 @@ std::string Parse(const std::vector<std::string>& args, SimulateOptions& o)
             o.report = v;
             continue;
         }
+        if (a == "--check") {
+            o.check = v;
+            continue;
+        }
         if (a == "--policy") {
             const auto policy = ParsePolicy(v);
-            if (!policy) return fmt::format("--policy takes first, random or careful, not \"{}\"", v);
+            if (!policy) return fmt::format("--policy takes {}, not \"{}\"", POLICY_NAMES, v);
             o.settings.policy = *policy;
             continue;
         }
@@ -101,6 +113,7 @@ std::string Parse(const std::vector<std::string>& args, SimulateOptions& o)
             return fmt::format("{} takes a number from 1 to 100000000, not \"{}\"", a, v);
         } else if (a == "--runs") {
             o.runs = static_cast<int>(*n);
+            o.runsGiven = true;
         } else if (a == "--jobs") {
             o.jobs = static_cast<int>(*n);
         } else if (a == "--max-days") {
@@ -183,6 +196,63 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text)
     return static_cast<bool>(out.flush());
 }
 
+// DIR/NAME.json and DIR/NAME.html.
+bool WriteReport(const std::filesystem::path& folder, const std::string& name, const SimulationReport& report)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (WriteFile(folder / (name + ".json"), report.Json().dump(2) + "\n") && WriteFile(folder / (name + ".html"), report.Html())) {
+        return true;
+    }
+    std::fprintf(stderr, "rookie-designer simulate: cannot write the report in \"%s\"\n", folder.string().c_str());
+    return false;
+}
+
+SimulationReport PlayAndReport(const SimulateOptions& o)
+{
+    const auto start = std::chrono::steady_clock::now();
+    SimulationReport report(o.settings.policy, o.runs);
+    PlayWithProgress(o, report);
+    report.Finish(TableIds(o.content), std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return report;
+}
+
+int Check(SimulateOptions o)
+{
+    const std::optional<std::string> text = ReadContentFile(*o.check);
+    if (!text) return BadOption(fmt::format("cannot read the balance aims \"{}\"", o.check->string()));
+    auto read = ReadBalanceAims(*text);
+    if (const std::string* problem = std::get_if<std::string>(&read)) {
+        std::fprintf(stderr, "rookie-designer simulate: %s: %s\n", o.check->string().c_str(), problem->c_str());
+        return 2;
+    }
+    const BalanceAims& aims = std::get<BalanceAims>(read);
+    if (!o.runsGiven) o.runs = aims.runs;
+    std::map<Policy, SimulationReport> reports;
+    BalanceAim medianDays;
+    medianDays.measure = "days.p50";
+    for (const Policy policy : aims.Policies()) {
+        o.settings.policy = policy;
+        const SimulationReport& report = reports.emplace(policy, PlayAndReport(o)).first->second;
+        if (o.report && !WriteReport(*o.report, report.policy, report)) return 2;
+        std::printf("%s: %d runs, median %s days, %.1f taps a day, %.1f s\n", report.policy.c_str(), report.runs,
+                    fmt::format("{}", Measure(report, medianDays).value_or(0)).c_str(), report.tapsPerDay,
+                    report.seconds);
+    }
+    int missed = 0;
+    for (const AimVerdict& verdict : JudgeAims(aims, reports, o.runs)) {
+        std::printf("  %s\n", verdict.line.c_str());
+        if (verdict.outcome == AimVerdict::Outcome::Missed) ++missed;
+    }
+    const bool stuck = std::any_of(reports.begin(), reports.end(), [](const auto& r) { return !r.second.stuck.empty(); });
+    if (missed > 0) {
+        std::printf("%d aim(s) missed\n", missed);
+    } else {
+        std::printf("every aim met\n");
+    }
+    return missed > 0 || stuck ? 1 : 0;
+}
+
 }  // namespace
 
 int RunSimulate(const std::vector<std::string>& args, const std::filesystem::path& defaultContent)
@@ -210,20 +280,11 @@ int RunSimulate(const std::vector<std::string>& args, const std::filesystem::pat
     engine::Log::SetStderr(false);
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     if (o.replay) return Replay(o);
+    if (o.check) return Check(o);
 
-    const auto start = std::chrono::steady_clock::now();
-    SimulationReport report(o.settings.policy, o.runs);
-    PlayWithProgress(o, report);
-    report.Finish(TableIds(o.content), std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const SimulationReport report = PlayAndReport(o);
     std::fputs(report.Text().c_str(), stdout);
-    if (o.report) {
-        std::filesystem::create_directories(*o.report, ec);
-        if (!WriteFile(*o.report / "report.json", report.Json().dump(2) + "\n") ||
-            !WriteFile(*o.report / "report.html", report.Html())) {
-            std::fprintf(stderr, "rookie-designer simulate: cannot write the report in \"%s\"\n", o.report->string().c_str());
-            return 2;
-        }
-    }
+    if (o.report && !WriteReport(*o.report, "report", report)) return 2;
     return report.stuck.empty() ? 0 : 1;
 }
 

@@ -69,6 +69,8 @@ public:
             }
             AnsweringScreen::Request request = std::move(_screen->pending.front());
             _screen->pending.pop_front();
+            const int moneyBefore = _run.stats->Money();
+            ++day.taps;
             switch (request.kind) {
             case Kind::Event: Answer(request.event, day); break;
             case Kind::Introduction: game::answers::CloseIntroduction(*_run.npcs, *_run.events, request.text); break;
@@ -86,12 +88,19 @@ public:
                 _run.game->StartNextDay();
                 day = Today();
                 steps = 0;
+                // The notice goes in over the morning's card, as the menu's button hands it in.
+                if (_policy.Resigns(*_run.stats)) {
+                    _screen->pending.clear();
+                    _run.game->Resign();
+                }
                 break;
             case Kind::GameOver:
                 _result.ending = request.text;
+                if (_run.game->LoveEndingId() != game::GameManager::LOVE_DEFAULT) _result.romance = _run.game->LoveEndingId();
                 EndDay(day);
                 break;
             }
+            CountMoney(_run.stats->Money() - moneyBefore, day);
         }
         _result.days = _run.time->CurrentDay();
         return std::move(_result);
@@ -109,11 +118,25 @@ private:
         return day;
     }
 
+    // The money a step moved: a day's pay and a purchase are separate steps.
+    static void CountMoney(int change, DayRecord& day)
+    {
+        if (change > 0) day.earned += change;
+        if (change < 0) day.spent -= change;
+    }
+
+    bool Drawn(const game::EventData& evt) const
+    {
+        if (evt.triggerType != game::EventTriggerType::Chained || evt.category.empty()) return false;
+        const auto pool = _run.events->categoryPool.find(evt.category);
+        return pool != _run.events->categoryPool.end() && pool->second.size() > 1;
+    }
+
     int MinuteOfDay() const { return _run.time->CurrentHour() * 60 + _run.time->CurrentMinute(); }
 
     ShownCard Shown(const game::EventData& evt, char choice)
     {
-        ShownCard card{evt.eventId, choice, MinuteOfDay(), {}};
+        ShownCard card{evt.eventId, choice, MinuteOfDay(), {}, Drawn(evt)};
         auto named = _timesNamed.find(evt.eventId);
         if (named == _timesNamed.end()) named = _timesNamed.emplace(evt.eventId, TimesNamed(evt)).first;
         for (const TimeNamed& t : named->second) {
@@ -125,6 +148,8 @@ private:
 
     void Answer(const game::EventPtr& evt, DayRecord& day)
     {
+        // A card with a choice takes a second tap, to close its result.
+        if (evt->triggerType != game::EventTriggerType::Auto) ++day.taps;
         // The card's minute is the one it showed at, before its answer moves the clock.
         ShownCard card = Shown(*evt, '-');
         card.choice = game::answers::AnswerCard(*_run.game, *_run.events, evt,

@@ -30,6 +30,7 @@ struct ShownCard {
     int minute = 0;     // of the day, when it showed
     // The words of its text that name another moment than the one it showed at.
     std::string outsideWords;
+    bool drawn = false;  // picked by weight from a category of several cards
 };
 
 struct DayRecord {
@@ -42,11 +43,17 @@ struct DayRecord {
     // The clock when the day ended, in minutes from its midnight (past 1440 after midnight);
     // -1 for a day the run ended in.
     int endMinute = -1;
+    // Over the day: taps a player makes (a choice and the close of its result, each prompt),
+    // money that came in and went out, colleagues at the top of affinity at its end.
+    int taps = 0;
+    int earned = 0, spent = 0;
+    int friendsAtTop = 0;
 };
 
 struct RunResult {
     std::uint64_t seed = 0;
     std::string ending;  // the game-over reason; empty for a stuck run
+    std::string romance;  // the romance the run ended in; empty for none
     std::string stuck;   // why the run was stopped; empty when it ended
     int days = 0;
     std::vector<DayRecord> dayRecords;

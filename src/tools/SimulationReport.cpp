@@ -19,6 +19,16 @@ constexpr std::array<std::string_view, 4> STAT_KEYS = {game::stat::MONEY, game::
                                                       game::stat::POWER};
 constexpr std::array<int DayRecord::*, 4> STAT_FIELDS = {&DayRecord::money, &DayRecord::health, &DayRecord::spirit,
                                                         &DayRecord::power};
+constexpr int REPEAT_WINDOW_DAYS = 7;
+constexpr int FIRST_YEAR = 365;
+constexpr int AFFINITY_CHECK_DAY = 90;
+constexpr int STAMINA_HIGH = 90;
+constexpr int SPIRIT_FULL = 100;
+constexpr std::size_t MOST_SHOWN_LISTED = 12;
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ENDING_PREFIXES = {{
+    {"Fired_", "fired"}, {"Dead_", "dead"}, {"Promotion", "promotion"}, {"Quit_", "resignation"}}};
+
+double Percent(long long part, long long whole) { return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0; }
 
 int Percentile(std::vector<int> values, int percent)
 {
@@ -28,12 +38,12 @@ int Percentile(std::vector<int> values, int percent)
     return values[at];
 }
 
-// Every day of the first two months, then weekly to a year, then monthly: a run that lasts
-// ten years keeps a few hundred samples, not thousands.
+// Every day of the first two months, then weekly (and every 30th day) to a year, then
+// monthly: a run that lasts ten years keeps a few hundred samples, not thousands.
 bool Sampled(int day)
 {
     if (day <= 60) return true;
-    if (day <= 365) return day % 7 == 0;
+    if (day <= 365) return day % 7 == 0 || day % 30 == 0;
     return day % 30 == 0;
 }
 
@@ -61,14 +71,27 @@ void SimulationReport::Add(std::size_t index, const RunResult& run)
     if (index < days.size()) days[index] = run.days;
     if (run.stuck.empty()) {
         ++endings[run.ending];
+        if (!run.romance.empty()) ++romances[run.romance];
     } else {
         ++endings["(stuck)"];
         _stuckBySeed[index] = fmt::format("{}: {}", run.seed, run.stuck);
     }
+    std::map<std::string_view, int> lastDrawn;  // card, day
     for (std::size_t d = 0; d < run.dayRecords.size(); ++d) {
         const DayRecord& day = run.dayRecords[d];
+        const int dayNumber = static_cast<int>(d) + 1;
         ++totalDays;
         _totalCards += static_cast<long long>(day.cards.size());
+        _totalTaps += day.taps;
+        moneyEarned += day.earned;
+        moneySpent += day.spent;
+        if (dayNumber <= FIRST_YEAR) {
+            moneyEarnedFirstYear += day.earned;
+            moneySpentFirstYear += day.spent;
+        }
+        if (day.power >= STAMINA_HIGH) ++_staminaHigh;
+        if (day.spirit >= SPIRIT_FULL) ++_spiritFull;
+        if (dayNumber == AFFINITY_CHECK_DAY) _friendsAtTopDay90.push_back(day.friendsAtTop);
         std::set<std::string_view> today;
         for (const ShownCard& card : day.cards) {
             if (today.insert(card.eventId).second) {
@@ -79,14 +102,19 @@ void SimulationReport::Add(std::size_t index, const RunResult& run)
                 Outside& o = _outside[card.eventId];
                 if (o.count++ == 0) o.first = fmt::format("{}:{:02} ({})", card.minute / 60, card.minute % 60, card.outsideWords);
             }
+            ++_timesShown[card.eventId];
             if (card.choice == 'Y') ++_answers[card.eventId].first;
             if (card.choice == 'N') ++_answers[card.eventId].second;
+            if (!card.drawn) continue;
+            ++_drawnCards;
+            const auto last = lastDrawn.find(card.eventId);
+            if (last != lastDrawn.end() && dayNumber - last->second < REPEAT_WINDOW_DAYS) ++_repeatedCards;
+            lastDrawn[card.eventId] = dayNumber;
         }
         if (day.weekend && day.endMinute >= 0) {
             ++_weekendEnds[std::min(static_cast<std::size_t>(day.endMinute), TWO_DAYS - 1)];
             ++weekendDays;
         }
-        const int dayNumber = static_cast<int>(d) + 1;
         if (!Sampled(dayNumber)) continue;
         auto& sample = _sampled[dayNumber];
         for (std::size_t s = 0; s < STATS; ++s) sample[s].push_back(day.*STAT_FIELDS[s]);
@@ -134,6 +162,25 @@ void SimulationReport::Finish(const std::vector<std::string>& tableIds, double e
     outsideMoment.clear();
     for (const auto& [id, o] : _outside) outsideMoment.push_back(fmt::format("{}: {} times, first at {}", id, o.count, o.first));
     cardsPerDay = totalDays > 0 ? static_cast<double>(_totalCards) / static_cast<double>(totalDays) : 0;
+    tapsPerDay = totalDays > 0 ? static_cast<double>(_totalTaps) / static_cast<double>(totalDays) : 0;
+    repeatsWithinWeek = Percent(_repeatedCards, _drawnCards);
+    staminaHighDays = Percent(_staminaHigh, totalDays);
+    spiritFullDays = Percent(_spiritFull, totalDays);
+    friendsAtTopDay90Median = Percentile(_friendsAtTopDay90, 50);
+    friendsAtTopDay90P90 = Percentile(_friendsAtTopDay90, 90);
+    int ended = 0, romanced = 0;
+    endingFamilies.clear();
+    for (const auto& [prefix, family] : ENDING_PREFIXES) endingFamilies[std::string(family)] = 0;
+    for (const auto& [ending, count] : endings) {
+        if (ending == "(stuck)") continue;
+        ended += count;
+        if (const std::string family = FamilyOf(ending); !family.empty()) endingFamilies[family] += count;
+    }
+    for (const auto& [romance, count] : romances) romanced += count;
+    endingFamilies["romance"] = romanced;
+    for (auto& [family, share] : endingFamilies) share = Percent(static_cast<long long>(share), ended);
+    cardShows.assign(_timesShown.begin(), _timesShown.end());
+    std::stable_sort(cardShows.begin(), cardShows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     statsOverDays.clear();
     for (const auto& [day, values] : _sampled) {
         for (std::size_t s = 0; s < STATS; ++s) {
@@ -141,6 +188,25 @@ void SimulationReport::Finish(const std::vector<std::string>& tableIds, double e
                 {day, Percentile(values[s], 50), Percentile(values[s], 10), Percentile(values[s], 90)});
         }
     }
+}
+
+std::string SimulationReport::FamilyOf(const std::string& ending)
+{
+    for (const auto& [prefix, family] : ENDING_PREFIXES) {
+        if (ending.starts_with(prefix)) return std::string(family);
+    }
+    return {};
+}
+
+std::optional<int> SimulationReport::MedianOn(const std::string& stat, int day) const
+{
+    const auto it = statsOverDays.find(stat);
+    if (it == statsOverDays.end()) return std::nullopt;
+    std::optional<int> median;
+    for (const DayStat& s : it->second) {
+        if (s.day <= day) median = s.median;
+    }
+    return median;
 }
 
 std::string SimulationReport::Text() const
@@ -161,7 +227,7 @@ std::string SimulationReport::Text() const
         out += fmt::format("  {:>5}-{:<5} {:>6}  {}\n", low, high, count,
                            std::string(static_cast<std::size_t>(40 * count / std::max(runs, 1)), '#'));
     }
-    out += fmt::format("cards per day: {:.1f}\n", cardsPerDay);
+    out += fmt::format("cards per day: {:.1f}, taps per day: {:.1f}\n", cardsPerDay, tapsPerDay);
     const auto clock = [](int minute) { return fmt::format("{:02}:{:02}", minute / 60, minute % 60); };
     out += fmt::format("weekend day ends ({} days): p10 {}  p50 {}  p90 {}\n", weekendDays, clock(weekendEndP10),
                        clock(weekendEndMedian), clock(weekendEndP90));
@@ -169,6 +235,23 @@ std::string SimulationReport::Text() const
         out += fmt::format("  {:02}:00 {:>7}  {}\n", hour, count,
                            std::string(static_cast<std::size_t>(40 * count / std::max(weekendDays, 1LL)), '#'));
     }
+    out += "ending families:";
+    for (const auto& [family, share] : endingFamilies) out += fmt::format("  {} {:.1f}%", family, share);
+    out += "\nromances:";
+    for (const auto& [romance, count] : romances) out += fmt::format("  {} {}", romance, count);
+    out += fmt::format("\nmoney: earned {}, spent {} ({:.0f}%); in the first year earned {}, spent {} ({:.0f}%)\n",
+                       moneyEarned, moneySpent, Percent(moneySpent, moneyEarned), moneyEarnedFirstYear,
+                       moneySpentFirstYear, Percent(moneySpentFirstYear, moneyEarnedFirstYear));
+    out += fmt::format("category-drawn cards seen again within a week: {:.1f}%\n", repeatsWithinWeek);
+    out += fmt::format("day ends with stamina >= {}: {:.1f}%, spirit at {}: {:.1f}%\n", STAMINA_HIGH, staminaHighDays,
+                       SPIRIT_FULL, spiritFullDays);
+    out += fmt::format("colleagues at the top of affinity on day {}: median {}, p90 {}\n", AFFINITY_CHECK_DAY,
+                       friendsAtTopDay90Median, friendsAtTopDay90P90);
+    out += "most shown cards (times per 100 game days):";
+    for (std::size_t i = 0; i < std::min(MOST_SHOWN_LISTED, cardShows.size()); ++i) {
+        out += fmt::format("  {} {:.0f}", cardShows[i].first, Percent(cardShows[i].second, totalDays));
+    }
+    out += "\n";
     out += "stats at the end of day (median, p10-p90, over the runs still going):\n";
     out += "  day   " ;
     for (const char* name : STAT_NAMES) out += fmt::format("{:<20}", name);
@@ -209,6 +292,20 @@ nlohmann::ordered_json SimulationReport::Json() const
                  {"p90", Percentile(days, 90)}, {"max", Percentile(days, 100)}};
     j["daysPerRun"] = days;
     j["cardsPerDay"] = cardsPerDay;
+    j["tapsPerDay"] = tapsPerDay;
+    j["endingFamilies"] = endingFamilies;
+    j["romances"] = romances;
+    j["money"] = {{"earned", moneyEarned},
+                  {"spent", moneySpent},
+                  {"earnedFirstYear", moneyEarnedFirstYear},
+                  {"spentFirstYear", moneySpentFirstYear}};
+    j["repeatsWithinWeek"] = repeatsWithinWeek;
+    j["staminaHighDays"] = staminaHighDays;
+    j["spiritFullDays"] = spiritFullDays;
+    j["friendsAtTopDay90"] = {{"p50", friendsAtTopDay90Median}, {"p90", friendsAtTopDay90P90}};
+    nlohmann::ordered_json shows = nlohmann::ordered_json::object();
+    for (const auto& [id, count] : cardShows) shows[id] = count;
+    j["cardShows"] = shows;
     j["neverShown"] = neverShown;
     j["shownOnMostDays"] = mostDays;
     j["lopsidedChoices"] = lopsided;

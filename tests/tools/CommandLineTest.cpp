@@ -82,6 +82,7 @@ TEST(ToolCommandLine, BadInputSaysWhyWithItsExitCode)
         {"simulate", simulate, {"--policy", "lazy"}, 2, ""},
         {"simulate", simulate, {"--bogus", "1"}, 2, ""},
         {"simulate", simulate, {"--content", "/nonexistent/content"}, 2, ""},
+        {"simulate", simulate, {"--check", "/nonexistent/balance.json"}, 2, "cannot read the balance aims"},
     };
     for (const Case& c : cases) {
         std::string line = c.tool;
