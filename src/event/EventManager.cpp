@@ -20,6 +20,7 @@ namespace text = engine::text;
 void EventManager::Configure(engine::ComponentSettings& settings)
 {
     settings.Read("eventCsv", eventCsv);
+    settings.Read("recentDays", recentDays, 0, MAX_RECENT_DAYS);
 }
 
 void EventManager::Awake()

@@ -48,6 +48,10 @@ public:
 
     // Path of the events table under the content folder, set on the scene.
     std::string eventCsv;
+    // A category pick passes over cards shown in the last this many game days while another
+    // card is eligible; 0 avoids only the card just shown. Set on the scene.
+    int recentDays = 0;
+    static constexpr int MAX_RECENT_DAYS = 60;
 
     // Rebuilt by every load. A repeated id keeps its earlier rows here and in the pools;
     // only the lookup forgets them.
@@ -112,7 +116,8 @@ public:
     void ForceNextEvent(const EventPtr& evt);
     // Shows a card of the table at once, as the scheduler would.
     void DispatchDirect(const EventPtr& evt);
-    // A weighted draw among the events whose condition holds; null for an unknown category.
+    // A weighted draw among the events whose condition holds, the recently shown passed over
+    // while others are eligible (recentDays); null for an unknown category.
     EventPtr PickFromCategory(const std::string& catId, const std::string& excludeEventId);
     // Announces the event held back while its character was introduced.
     void ResumeAfterNpcIntro();
@@ -166,6 +171,8 @@ private:
     void RaiseEventReady(const EventPtr& evt);
     void OpenSettlement();
     void DispatchOffWorkSequence();
+    // Drops the recently shown cards from a pick, unless that leaves none.
+    void PassOverRecent(std::vector<const EventPtr*>& eligible) const;
     EventPtr CheckMissedTimed();
     EventPtr FindTimedEvent() const;
     std::string GetDefaultChain() const;
@@ -182,6 +189,9 @@ private:
     FlagMap flags;
 
     std::string lastEventId;
+    // The game day each card was last announced on, for recentDays; not saved, so a continue
+    // only forgets which cards are recent.
+    std::unordered_map<std::string, int> _lastShownDay;
     int lastProcessedMinute = 0;  // hour * 60 + minute up to which timed events were considered
     EventPtr _pendingDispatchEvt;
     std::string _interruptedNextEventId;

@@ -328,10 +328,23 @@ EventPtr EventManager::PickFromCategory(const std::string& catId, const std::str
             candidates.size());
         eligible = std::move(candidates);
     }
+    PassOverRecent(eligible);
 
     return *engine::PickWeighted(
         std::span<const EventPtr* const>(eligible), [](const EventPtr* evt) { return (*evt)->weight; },
         scene().services().random);
+}
+
+void EventManager::PassOverRecent(std::vector<const EventPtr*>& eligible) const
+{
+    if (recentDays <= 0 || !timeManager) return;
+    const int today = timeManager->CurrentDay();
+    const auto isRecent = [&](const EventPtr* evt) {
+        const auto shown = _lastShownDay.find((*evt)->eventId);
+        return shown != _lastShownDay.end() && today - shown->second < recentDays;
+    };
+    if (std::all_of(eligible.begin(), eligible.end(), isRecent)) return;
+    std::erase_if(eligible, isRecent);
 }
 
 EventPtr EventManager::CheckMissedTimed()
@@ -402,6 +415,7 @@ void EventManager::Announce(const EventPtr& evt)
 void EventManager::RaiseEventReady(const EventPtr& evt)
 {
     _heldRequest.reset();
+    if (recentDays > 0 && timeManager) _lastShownDay[evt->eventId] = timeManager->CurrentDay();
     OnEventReady.Emit(evt);
 }
 

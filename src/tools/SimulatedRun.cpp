@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
 #include "core/ManagerScene.h"
@@ -14,6 +15,7 @@
 #include "core/PlayerAnswers.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "engine/ComponentSettings.h"
 #include "engine/DateTime.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Random.h"
@@ -29,6 +31,25 @@ namespace {
 
 using Kind = AnsweringScreen::Kind;
 
+const std::string GAME_SCENE = "scenes/main.json";
+
+// The scheduler's settings in the game's scene, so a run schedules as the game does; empty
+// when the scene cannot be read.
+nlohmann::json SchedulerSettings(const engine::ResourceLookup& lookup)
+{
+    const nlohmann::json scene = nlohmann::json::parse(lookup.ReadText(GAME_SCENE).value_or(""), nullptr, false);
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) return nlohmann::json::object();
+    for (const nlohmann::json& object : scene["objects"]) {
+        if (!object.is_object() || !object.contains("components") || !object["components"].is_array()) continue;
+        for (const nlohmann::json& component : object["components"]) {
+            if (component.is_object() && component.value("type", "") == "EventManager" && component.contains("settings")) {
+                return component["settings"];
+            }
+        }
+    }
+    return nlohmann::json::object();
+}
+
 class Run {
 public:
     Run(const RunSettings& settings, std::uint64_t seed)
@@ -41,6 +62,11 @@ public:
         _scene.Tick(FRAME);
         _run = game::ManagerScene::Of(_scene);
         _screen = _scene.Find(game::ManagerScene::SCREEN)->GetComponent<AnsweringScreen>();
+        // Schedule as the game does: the scheduler's settings in the game's scene (its table
+        // is read already, the rest apply to every pick).
+        const nlohmann::json values = SchedulerSettings(_lookup);
+        engine::ComponentSettings fromScene(values, GAME_SCENE + ": EventManager");
+        _events->Configure(fromScene);
     }
 
     RunResult Play()

@@ -290,6 +290,34 @@ TEST(EventScheduler, CategoryPick)
     EXPECT_EQ(events.PickFromCategory("404", ""), nullptr);
 }
 
+// Three cards of one weight and the draw always at the start of the sum: a pick takes the
+// first card it may. Without a recency rule that is the same card every time; with three
+// days of it, the cards shown in the last three days wait while another is eligible, and
+// when all three are recent the pick is among all of them.
+TEST(EventScheduler, RecentCardsWaitTheirTurn)
+{
+    struct Case {
+        int recentDays;
+        std::vector<std::pair<int, std::string>> picks;  // game day, card
+    } const cases[] = {
+        {0, {{1, "recent_a"}, {1, "recent_a"}, {2, "recent_a"}, {5, "recent_a"}}},
+        {3, {{1, "recent_a"}, {1, "recent_b"}, {2, "recent_c"}, {3, "recent_a"}, {4, "recent_b"}, {4, "recent_a"}}},
+    };
+    for (const Case& c : cases) {
+        CoreScene world("resolve.csv");
+        world.events->recentDays = c.recentDays;
+        world.game->StartNewGame();
+        for (const auto& [day, card] : c.picks) {
+            world.time->SetTime(day, 9, 0, "");
+            world.random.PushValue(0.0f);
+            const game::EventPtr picked = world.events->PickFromCategory("778", "");
+            ASSERT_NE(picked, nullptr);
+            EXPECT_EQ(picked->eventId, card) << "recentDays " << c.recentDays << ", day " << day;
+            world.events->DispatchDirect(picked);
+        }
+    }
+}
+
 // The missed-timed check takes one event per request, in table order.
 TEST(EventScheduler, MissedTimedEventsComeOneByOne)
 {
