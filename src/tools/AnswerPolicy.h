@@ -29,7 +29,7 @@ public:
     bool ChooseYes(const game::EventData& evt, const game::StatManager& stats);
     // Whether to go on to the event after a low-stat warning.
     bool ConfirmWarning();
-    // Whether the player hands in the notice now, between two days.
+    // Whether the player hands in the notice now, at the start of a day.
     bool Resigns(const game::StatManager& stats) const;
 
 private:

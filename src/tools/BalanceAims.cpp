@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -130,6 +131,14 @@ std::vector<Policy> BalanceAims::Policies() const
         if (named) needed.push_back(p);
     }
     return needed;
+}
+
+BalanceAims BalanceAims::OnlyFor(Policy policy) const
+{
+    BalanceAims only{.runs = runs, .aims = {}};
+    std::copy_if(aims.begin(), aims.end(), std::back_inserter(only.aims),
+                 [&](const BalanceAim& aim) { return aim.policy == PolicyName(policy); });
+    return only;
 }
 
 std::variant<BalanceAims, std::string> ReadBalanceAims(std::string_view text)

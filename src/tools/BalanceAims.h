@@ -39,6 +39,9 @@ struct BalanceAims {
 
     // Every policy an aim needs played, in the order of the policy list.
     std::vector<Policy> Policies() const;
+    // The aims that name this policy (not those for any policy), so the policies can be
+    // checked one by one, side by side.
+    BalanceAims OnlyFor(Policy policy) const;
 };
 
 // The aims, or a message naming the first aim that does not read.

@@ -18,7 +18,9 @@ constexpr std::string_view ROMANCE_PREFIX = "Love_";
 // The spender keeps enough for a month's bills and buys whatever else the game offers.
 constexpr int SPENDER_CUSHION = 1500;
 constexpr int PURCHASE = 60;
-constexpr int QUIT_SPIRIT = 30;
+// Checked in the morning, after the night's rest.
+constexpr int QUIT_SPIRIT = 40;
+constexpr int QUIT_HEALTH = 30;
 constexpr int QUIT_MONEY = 50;
 
 int Delta(const game::ChoiceOption& option, std::string_view stat)
@@ -73,7 +75,7 @@ int SpenderScore(const game::ChoiceOption& option, const game::StatManager& stat
 
 bool QuitterResigns(const game::StatManager& stats)
 {
-    return stats.Spirit() < QUIT_SPIRIT || stats.Money() < QUIT_MONEY;
+    return stats.Spirit() < QUIT_SPIRIT || stats.Health() < QUIT_HEALTH || stats.Money() < QUIT_MONEY;
 }
 
 }  // namespace tools

@@ -19,7 +19,7 @@ int CarefulScore(const game::ChoiceOption& option, const game::StatManager& stat
 bool RomanticChoosesYes(const game::EventData& evt, const game::StatManager& stats);
 // Careful, but money spent counts as a gain while the balance stays above a cushion.
 int SpenderScore(const game::ChoiceOption& option, const game::StatManager& stats);
-// Resigns between two days when spirit or money runs low.
+// Resigns in the morning when spirit, health or money runs low.
 bool QuitterResigns(const game::StatManager& stats);
 
 }  // namespace tools

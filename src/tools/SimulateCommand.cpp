@@ -29,13 +29,13 @@ constexpr const char* USAGE =
     "usage: rookie-designer simulate --runs N [--jobs J] [--seed S] [--policy NAME]\n"
     "                                [--report DIR] [--max-days D] [--max-seconds T] [--content DIR]\n"
     "       rookie-designer simulate --replay SEED [--policy NAME] [--content DIR]\n"
-    "       rookie-designer simulate --check FILE [--runs N] [--jobs J] [--report DIR] [--content DIR]\n"
+    "       rookie-designer simulate --check FILE [--policy NAME] [--runs N] [--jobs J] [--report DIR]\n"
     "Plays whole runs without a player, from seeds S, S+1, ..., and prints the balance report;\n"
     "--report DIR also writes report.json and report.html there. --replay prints one run's\n"
     "cards and choices day by day. Exits 1 when a run got stuck at a cap.\n"
     "--check plays every policy the balance aims of FILE name (the file's run count, or N) and\n"
-    "prints each aim with its measured value (--report DIR: a report per policy, POLICY.json\n"
-    "and POLICY.html); exits 1 when an aim is missed.\n"
+    "prints each aim with its measured value (--policy: only the aims naming that policy;\n"
+    "--report DIR: a report per policy, POLICY.json and POLICY.html); exits 1 when an aim is missed.\n"
     "  --runs N         runs to play (default 100)\n"
     "  --jobs J         worker threads (default: every core)\n"
     "  --seed S         the first run's seed (default 1)\n"
@@ -59,6 +59,7 @@ struct SimulateOptions {
     std::optional<std::filesystem::path> report;
     std::optional<std::filesystem::path> check;
     bool runsGiven = false;
+    bool policyGiven = false;
     RunSettings settings;
 };
 
@@ -100,6 +101,7 @@ std::string Parse(const std::vector<std::string>& args, SimulateOptions& o)
             const auto policy = ParsePolicy(v);
             if (!policy) return fmt::format("--policy takes {}, not \"{}\"", POLICY_NAMES, v);
             o.settings.policy = *policy;
+            o.policyGiven = true;
             continue;
         }
         const auto n = Positive(v);
@@ -226,7 +228,8 @@ int Check(SimulateOptions o)
         std::fprintf(stderr, "rookie-designer simulate: %s: %s\n", o.check->string().c_str(), problem->c_str());
         return 2;
     }
-    const BalanceAims& aims = std::get<BalanceAims>(read);
+    const BalanceAims aims = o.policyGiven ? std::get<BalanceAims>(read).OnlyFor(o.settings.policy)
+                                           : std::get<BalanceAims>(read);
     if (!o.runsGiven) o.runs = aims.runs;
     std::map<Policy, SimulationReport> reports;
     BalanceAim medianDays;
