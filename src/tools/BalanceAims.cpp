@@ -78,9 +78,21 @@ std::string Range(const BalanceAim& aim)
     return fmt::format("at most {:g}", *aim.max);
 }
 
-bool Within(double value, const BalanceAim& aim)
+// A share of runs (an ending, a family) from few runs is a rough estimate: it misses only by
+// more than twice its standard error, which 10,000 runs shrink to under a point.
+double Slack(const BalanceAim& aim, double value, int runs)
 {
-    return (!aim.min || value >= *aim.min) && (!aim.max || value <= *aim.max);
+    const bool runShare = aim.measure == "ending.top" || aim.measure.starts_with(ENDING_PREFIX) ||
+                          aim.measure.starts_with(FAMILY_PREFIX);
+    if (!runShare || runs <= 0) return 0.0;
+    const double p = std::clamp(value / 100.0, 0.0, 1.0);
+    return 200.0 * std::sqrt(p * (1.0 - p) / runs);
+}
+
+bool Within(double value, const BalanceAim& aim, int runs)
+{
+    const double slack = Slack(aim, value, runs);
+    return (!aim.min || value + slack >= *aim.min) && (!aim.max || value - slack <= *aim.max);
 }
 
 std::string Value(double v) { return std::abs(v - std::round(v)) < 1e-9 ? fmt::format("{:.0f}", v) : fmt::format("{:.1f}", v); }
@@ -198,7 +210,7 @@ std::vector<AimVerdict> JudgeAims(const BalanceAims& aims, const std::map<Policy
             const std::optional<double> value = Measure(report, aim);
             const std::string shown = value ? Value(*value) : "none";
             values.push_back(aim.policy == BalanceAims::ANY_POLICY ? fmt::format("{} {}", PolicyName(policy), shown) : shown);
-            if (value && Within(*value, aim)) met = true;
+            if (value && Within(*value, aim, report.runs)) met = true;
         }
         verdict.outcome = met ? AimVerdict::Outcome::Met : AimVerdict::Outcome::Missed;
         const std::string day = aim.day > 0 ? fmt::format(" on day {}", aim.day) : "";

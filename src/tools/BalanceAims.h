@@ -8,7 +8,9 @@
 //     {"policy": "any", "measure": "family:resignation", "min": 1, "minRuns": 1000}]}
 //
 // "any" holds when at least one policy meets it. An aim about something rare names the
-// fewest runs it can be judged on (minRuns); a shorter check reports it as not judged.
+// fewest runs it can be judged on (minRuns); a shorter check reports it as not judged. A share
+// of runs (ending.top, ending:ID, family:NAME) misses only by more than twice its standard
+// error, so a short check does not fail on chance alone.
 
 #include <map>
 #include <optional>

@@ -247,7 +247,11 @@ int Check(SimulateOptions o)
         std::printf("  %s\n", verdict.line.c_str());
         if (verdict.outcome == AimVerdict::Outcome::Missed) ++missed;
     }
-    const bool stuck = std::any_of(reports.begin(), reports.end(), [](const auto& r) { return !r.second.stuck.empty(); });
+    bool stuck = false;
+    for (const auto& [policy, report] : reports) {
+        for (const std::string& line : report.stuck) std::printf("  %s stuck: %s\n", report.policy.c_str(), line.c_str());
+        stuck = stuck || !report.stuck.empty();
+    }
     if (missed > 0) {
         std::printf("%d aim(s) missed\n", missed);
     } else {

@@ -91,4 +91,20 @@ TEST(BalanceAims, JudgesEachAimOnItsPolicies)
                      }));
 }
 
+// 75 % against an aim of at most 70 %: within chance on 20 runs (two standard errors are 19
+// points), a miss on 10,000 (under one point).
+TEST(BalanceAims, AShareOfFewRunsMissesOnlyBeyondChance)
+{
+    const auto read = tools::ReadBalanceAims(R"({"runs": 20, "aims": [
+        {"policy": "careful", "measure": "ending:Dead_Health", "max": 70}]})");
+    ASSERT_TRUE(std::holds_alternative<tools::BalanceAims>(read));
+    const auto outcome = [&](int deaths, int promotions) {
+        std::map<Policy, tools::SimulationReport> reports;
+        reports.emplace(Policy::Careful, Report(Policy::Careful, {{"Dead_Health", deaths}, {"Promotion", promotions}}, 30));
+        return tools::JudgeAims(std::get<tools::BalanceAims>(read), reports, deaths + promotions).front().outcome;
+    };
+    EXPECT_EQ(outcome(15, 5), tools::AimVerdict::Outcome::Met);
+    EXPECT_EQ(outcome(7500, 2500), tools::AimVerdict::Outcome::Missed);
+}
+
 }  // namespace
