@@ -13,7 +13,7 @@ namespace tools {
 namespace {
 
 constexpr std::array<Policy, 6> ALL_POLICIES = {Policy::First,    Policy::Random,  Policy::Careful,
-                                               Policy::Romantic, Policy::Spender, Policy::Quitter};
+                                                Policy::Romantic, Policy::Spender, Policy::Quitter};
 constexpr std::string_view ENDING_PREFIX = "ending:";
 constexpr std::string_view FAMILY_PREFIX = "family:";
 
@@ -29,7 +29,8 @@ const std::map<std::string, Reader, std::less<>>& Readers()
          [](const SimulationReport& r, const BalanceAim&) -> std::optional<double> {
              std::vector<int> days = r.days;
              if (days.empty()) return std::nullopt;
-             std::nth_element(days.begin(), days.begin() + static_cast<std::ptrdiff_t>((days.size() - 1) / 2), days.end());
+             std::nth_element(days.begin(), days.begin() + static_cast<std::ptrdiff_t>((days.size() - 1) / 2),
+                              days.end());
              return days[(days.size() - 1) / 2];
          }},
         {"ending.top",
@@ -38,8 +39,10 @@ const std::map<std::string, Reader, std::less<>>& Readers()
              for (const auto& [ending, count] : r.endings) most = std::max(most, count);
              return Share(most, r.runs);
          }},
-        {"staminaHighDays", [](const SimulationReport& r, const BalanceAim&) -> std::optional<double> { return r.staminaHighDays; }},
-        {"spiritFullDays", [](const SimulationReport& r, const BalanceAim&) -> std::optional<double> { return r.spiritFullDays; }},
+        {"staminaHighDays",
+         [](const SimulationReport& r, const BalanceAim&) -> std::optional<double> { return r.staminaHighDays; }},
+        {"spiritFullDays",
+         [](const SimulationReport& r, const BalanceAim&) -> std::optional<double> { return r.spiritFullDays; }},
         {"money.medianOnDay",
          [](const SimulationReport& r, const BalanceAim& aim) -> std::optional<double> {
              const std::optional<int> median = r.MedianOn("money", aim.day);
@@ -51,11 +54,17 @@ const std::map<std::string, Reader, std::less<>>& Readers()
              return 100.0 * static_cast<double>(r.moneySpentFirstYear) / static_cast<double>(r.moneyEarnedFirstYear);
          }},
         {"friendsAtTop.day90.p50",
-         [](const SimulationReport& r, const BalanceAim&) -> std::optional<double> { return r.friendsAtTopDay90Median; }},
-        {"repeatsWithinWeek", [](const SimulationReport& r, const BalanceAim&) -> std::optional<double> { return r.repeatsWithinWeek; }},
+         [](const SimulationReport& r, const BalanceAim&) -> std::optional<double> {
+             return r.friendsAtTopDay90Median;
+         }},
+        {"repeatsWithinWeek",
+         [](const SimulationReport& r, const BalanceAim&) -> std::optional<double> { return r.repeatsWithinWeek; }},
         {"neverShown",
-         [](const SimulationReport& r, const BalanceAim&) -> std::optional<double> { return static_cast<double>(r.neverShown.size()); }},
-        {"tapsPerDay", [](const SimulationReport& r, const BalanceAim&) -> std::optional<double> { return r.tapsPerDay; }},
+         [](const SimulationReport& r, const BalanceAim&) -> std::optional<double> {
+             return static_cast<double>(r.neverShown.size());
+         }},
+        {"tapsPerDay",
+         [](const SimulationReport& r, const BalanceAim&) -> std::optional<double> { return r.tapsPerDay; }},
     };
     return readers;
 }
@@ -82,8 +91,8 @@ std::string Range(const BalanceAim& aim)
 // more than twice its standard error, which 10,000 runs shrink to under a point.
 double Slack(const BalanceAim& aim, double value, int runs)
 {
-    const bool runShare = aim.measure == "ending.top" || aim.measure.starts_with(ENDING_PREFIX) ||
-                          aim.measure.starts_with(FAMILY_PREFIX);
+    const bool runShare =
+        aim.measure == "ending.top" || aim.measure.starts_with(ENDING_PREFIX) || aim.measure.starts_with(FAMILY_PREFIX);
     if (!runShare || runs <= 0) return 0.0;
     const double p = std::clamp(value / 100.0, 0.0, 1.0);
     return 200.0 * std::sqrt(p * (1.0 - p) / runs);
@@ -95,7 +104,10 @@ bool Within(double value, const BalanceAim& aim, int runs)
     return (!aim.min || value + slack >= *aim.min) && (!aim.max || value - slack <= *aim.max);
 }
 
-std::string Value(double v) { return std::abs(v - std::round(v)) < 1e-9 ? fmt::format("{:.0f}", v) : fmt::format("{:.1f}", v); }
+std::string Value(double v)
+{
+    return std::abs(v - std::round(v)) < 1e-9 ? fmt::format("{:.0f}", v) : fmt::format("{:.1f}", v);
+}
 
 std::string ReadAim(const nlohmann::json& j, BalanceAim& aim)
 {
@@ -159,7 +171,8 @@ std::variant<BalanceAims, std::string> ReadBalanceAims(std::string_view text)
     if (j.is_discarded() || !j.is_object()) return std::string("the file is not a JSON object");
     BalanceAims result;
     const auto runs = j.find("runs");
-    if (runs == j.end() || !runs->is_number_integer() || runs->get<long long>() < 1 || runs->get<long long>() > 1'000'000) {
+    if (runs == j.end() || !runs->is_number_integer() || runs->get<long long>() < 1 ||
+        runs->get<long long>() > 1'000'000) {
         return std::string("\"runs\" must be a whole number from 1 to 1000000");
     }
     result.runs = runs->get<int>();
@@ -209,7 +222,8 @@ std::vector<AimVerdict> JudgeAims(const BalanceAims& aims, const std::map<Policy
             if (aim.policy != BalanceAims::ANY_POLICY && aim.policy != PolicyName(policy)) continue;
             const std::optional<double> value = Measure(report, aim);
             const std::string shown = value ? Value(*value) : "none";
-            values.push_back(aim.policy == BalanceAims::ANY_POLICY ? fmt::format("{} {}", PolicyName(policy), shown) : shown);
+            values.push_back(aim.policy == BalanceAims::ANY_POLICY ? fmt::format("{} {}", PolicyName(policy), shown)
+                                                                   : shown);
             if (value && Within(*value, aim, report.runs)) met = true;
         }
         verdict.outcome = met ? AimVerdict::Outcome::Met : AimVerdict::Outcome::Missed;

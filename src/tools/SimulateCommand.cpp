@@ -203,7 +203,8 @@ bool WriteReport(const std::filesystem::path& folder, const std::string& name, c
 {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (WriteFile(folder / (name + ".json"), report.Json().dump(2) + "\n") && WriteFile(folder / (name + ".html"), report.Html())) {
+    if (WriteFile(folder / (name + ".json"), report.Json().dump(2) + "\n") &&
+        WriteFile(folder / (name + ".html"), report.Html())) {
         return true;
     }
     std::fprintf(stderr, "rookie-designer simulate: cannot write the report in \"%s\"\n", folder.string().c_str());
@@ -228,8 +229,8 @@ int Check(SimulateOptions o)
         std::fprintf(stderr, "rookie-designer simulate: %s: %s\n", o.check->string().c_str(), problem->c_str());
         return 2;
     }
-    const BalanceAims aims = o.policyGiven ? std::get<BalanceAims>(read).OnlyFor(o.settings.policy)
-                                           : std::get<BalanceAims>(read);
+    const BalanceAims aims =
+        o.policyGiven ? std::get<BalanceAims>(read).OnlyFor(o.settings.policy) : std::get<BalanceAims>(read);
     if (!o.runsGiven) o.runs = aims.runs;
     std::map<Policy, SimulationReport> reports;
     BalanceAim medianDays;
@@ -249,7 +250,8 @@ int Check(SimulateOptions o)
     }
     bool stuck = false;
     for (const auto& [policy, report] : reports) {
-        for (const std::string& line : report.stuck) std::printf("  %s stuck: %s\n", report.policy.c_str(), line.c_str());
+        for (const std::string& line : report.stuck)
+            std::printf("  %s stuck: %s\n", report.policy.c_str(), line.c_str());
         stuck = stuck || !report.stuck.empty();
     }
     if (missed > 0) {

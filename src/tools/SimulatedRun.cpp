@@ -38,11 +38,13 @@ const std::string GAME_SCENE = "scenes/main.json";
 nlohmann::json SchedulerSettings(const engine::ResourceLookup& lookup)
 {
     const nlohmann::json scene = nlohmann::json::parse(lookup.ReadText(GAME_SCENE).value_or(""), nullptr, false);
-    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) return nlohmann::json::object();
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
+        return nlohmann::json::object();
     for (const nlohmann::json& object : scene["objects"]) {
         if (!object.is_object() || !object.contains("components") || !object["components"].is_array()) continue;
         for (const nlohmann::json& component : object["components"]) {
-            if (component.is_object() && component.value("type", "") == "EventManager" && component.contains("settings")) {
+            if (component.is_object() && component.value("type", "") == "EventManager" &&
+                component.contains("settings")) {
                 return component["settings"];
             }
         }

@@ -25,10 +25,13 @@ constexpr int AFFINITY_CHECK_DAY = 90;
 constexpr int STAMINA_HIGH = 90;
 constexpr int SPIRIT_FULL = 100;
 constexpr std::size_t MOST_SHOWN_LISTED = 12;
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ENDING_PREFIXES = {{
-    {"Fired_", "fired"}, {"Dead_", "dead"}, {"Promotion", "promotion"}, {"Quit_", "resignation"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ENDING_PREFIXES = {
+    {{"Fired_", "fired"}, {"Dead_", "dead"}, {"Promotion", "promotion"}, {"Quit_", "resignation"}}};
 
-double Percent(long long part, long long whole) { return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0; }
+double Percent(long long part, long long whole)
+{
+    return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+}
 
 int Percentile(std::vector<int> values, int percent)
 {
@@ -180,7 +183,8 @@ void SimulationReport::Finish(const std::vector<std::string>& tableIds, double e
     endingFamilies["romance"] = romanced;
     for (auto& [family, share] : endingFamilies) share = Percent(static_cast<long long>(share), ended);
     cardShows.assign(_timesShown.begin(), _timesShown.end());
-    std::stable_sort(cardShows.begin(), cardShows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(cardShows.begin(), cardShows.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     statsOverDays.clear();
     for (const auto& [day, values] : _sampled) {
         for (std::size_t s = 0; s < STATS; ++s) {

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NoRuns", R"({"aims": []})", "\"runs\" must be a whole number from 1 to 1000000"},
         BadFile{"NoList", R"({"runs": 10, "aims": 3})", "\"aims\" must be a list"},
         BadFile{"UnknownPolicy", R"({"runs": 10, "aims": [{"policy": "lazy", "measure": "days.p50", "min": 1}]})",
-                "aim 1 names the policy \"lazy\"; policies are first, random, careful, romantic, spender or quitter or any"},
+                "aim 1 names the policy \"lazy\"; policies are first, random, careful, romantic, spender or quitter or "
+                "any"},
         BadFile{"UnknownMeasure",
                 R"({"runs": 10, "aims": [{"policy": "careful", "measure": "days.p50", "min": 1},
                                          {"policy": "careful", "measure": "fun", "min": 1}]})",
@@ -45,9 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "aim 1 measures \"family:exile\", which the report does not have"},
         BadFile{"NoRange", R"({"runs": 10, "aims": [{"policy": "careful", "measure": "tapsPerDay"}]})",
                 "aim 1 has neither min nor max"},
-        BadFile{"TextForNumber", R"({"runs": 10, "aims": [{"policy": "careful", "measure": "tapsPerDay", "max": "30"}]})",
+        BadFile{"TextForNumber",
+                R"({"runs": 10, "aims": [{"policy": "careful", "measure": "tapsPerDay", "max": "30"}]})",
                 "aim 1 has a min or max that is not a number"},
-        BadFile{"MoneyWithoutDay", R"({"runs": 10, "aims": [{"policy": "careful", "measure": "money.medianOnDay", "min": 1}]})",
+        BadFile{"MoneyWithoutDay",
+                R"({"runs": 10, "aims": [{"policy": "careful", "measure": "money.medianOnDay", "min": 1}]})",
                 "aim 1 measures money on a day but names no day"}),
     CaseName{});
 
@@ -100,7 +103,8 @@ TEST(BalanceAims, AShareOfFewRunsMissesOnlyBeyondChance)
     ASSERT_TRUE(std::holds_alternative<tools::BalanceAims>(read));
     const auto outcome = [&](int deaths, int promotions) {
         std::map<Policy, tools::SimulationReport> reports;
-        reports.emplace(Policy::Careful, Report(Policy::Careful, {{"Dead_Health", deaths}, {"Promotion", promotions}}, 30));
+        reports.emplace(Policy::Careful,
+                        Report(Policy::Careful, {{"Dead_Health", deaths}, {"Promotion", promotions}}, 30));
         return tools::JudgeAims(std::get<tools::BalanceAims>(read), reports, deaths + promotions).front().outcome;
     };
     EXPECT_EQ(outcome(15, 5), tools::AimVerdict::Outcome::Met);
