@@ -1,20 +1,15 @@
-// Each simulated player does what its name says: the romantic one courts, the spender buys
-// while the balance allows, the quitter hands in the notice when life runs thin, and the
-// careful one does none of these.
+// Each simulated player answers as its name says: the romantic one courts, the spender buys
+// while the balance allows, the careful one does neither (the quitter's notice is a whole-run
+// test of the simulator).
 
-#include <array>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/StatManager.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "support/CaseName.h"
-#include "support/TempFolder.h"
 #include "tools/AnswerPolicy.h"
-#include "tools/SimulatedRun.h"
 
 namespace {
 
@@ -80,47 +75,5 @@ INSTANTIATE_TEST_SUITE_P(
                     StyleCase{"SpenderBuysAboveItsCushion", Policy::Spender, 5000, BUY, LITTLE_WORK, "", true},
                     StyleCase{"SpenderKeepsItsCushion", Policy::Spender, 2000, BUY, LITTLE_WORK, "", false}),
     CaseName{});
-
-class QuietLog : public testing::Test {
-protected:
-    QuietLog() { engine::Log::SetMinimumLevel(engine::LogLevel::Error); }
-    ~QuietLog() override { engine::Log::SetMinimumLevel(engine::LogLevel::Info); }
-};
-
-using Quitter = QuietLog;
-
-// Every day starts with a card that costs ¥30 and ends the day: from ¥100 the quitter leaves
-// on the third morning (¥40 left), the careful player stays until the money runs out.
-TEST_F(Quitter, ResignsWhenMoneyRunsLow)
-{
-    TempFolder folder("rd-quitter");
-    std::filesystem::create_directories(folder / "tables");
-    std::ofstream table(folder / "tables/events.csv", std::ios::binary);
-    table << "header\n";
-    for (const char* id : {"wd_h_alarm800", "Weekend01"}) {
-        std::array<std::string, 48> f;
-        f[1] = id;
-        f[4] = "Chained";
-        f[7] = "又一个早晨";
-        f[11] = "起床";
-        f[15] = "!DAY_END";
-        f[22] = "-30";  // yesMoney
-        std::string line;
-        for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
-        table << line << "\n";
-    }
-    table.close();
-    tools::RunSettings settings;
-    settings.content = folder.Path();
-    settings.policy = Policy::Quitter;
-    const tools::RunResult quitter = tools::PlayRun(settings, 3);
-    EXPECT_EQ(quitter.ending, "Quit_7") << quitter.stuck;
-    EXPECT_EQ(quitter.days, 3);
-    ASSERT_EQ(quitter.dayRecords.size(), 3u);
-    EXPECT_EQ(quitter.dayRecords.back().money, 40);
-    EXPECT_TRUE(quitter.dayRecords.back().cards.empty());
-    settings.policy = Policy::Careful;
-    EXPECT_EQ(tools::PlayRun(settings, 3).ending, "Dead_Money");
-}
 
 }  // namespace

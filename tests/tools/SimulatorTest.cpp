@@ -1,13 +1,12 @@
-// The simulator: a run is the same on every replay and on any number of threads, and a table
-// that goes round in circles is stopped at the cap and named as stuck.
+// The simulator: a run is the same on every replay and on any number of threads, a table that
+// goes round in circles is stopped at the cap and named as stuck, and the quitter resigns.
 
-#include <array>
 #include <atomic>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "MorningTable.h"
 #include "engine/Log.h"
 #include "support/TempFolder.h"
 #include "tools/SimulatedRun.h"
@@ -78,22 +77,10 @@ TEST_F(Simulator, OneThreadAndFourGiveTheSameReport)
 TEST_F(Simulator, AnEndlessChainIsReportedStuckWithItsSeed)
 {
     TempFolder folder("rd-sim");
-    std::filesystem::create_directories(folder / "tables");
-    std::ofstream table(folder / "tables/events.csv", std::ios::binary);
-    table << "header\n";
     // Both first events of a day lead back to themselves and take no time.
-    for (const char* id : {"wd_h_alarm800", "Weekend01"}) {
-        std::array<std::string, 48> f;
-        f[1] = id;
-        f[4] = "Chained";
-        f[7] = "又是闹钟";
-        f[11] = "再来一遍";
-        f[15] = id;
-        std::string line;
-        for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
-        table << line << "\n";
-    }
-    table.close();
+    WriteMorningTable(folder.Path(), [](MorningRow& f) {
+        f[game::event_column::YES_FIRST + game::choice_column::NEXT_EVENT] = f[game::event_column::EVENT_ID];
+    });
     RunSettings settings;
     settings.content = folder.Path();
     settings.maxStepsPerDay = 200;
@@ -124,6 +111,28 @@ TEST_F(Simulator, WeekendDaysEndInTheEveningAndCardsKeepToTheirMoment)
         const int times = std::stoi(line.substr(line.find(": ") + 2));
         EXPECT_LT(times, 20) << line;
     }
+}
+
+// Every day starts with a card that costs ¥30 and ends the day: from ¥100 the quitter leaves
+// on the third morning (¥40 left), the careful player stays until the money runs out.
+TEST_F(Simulator, TheQuitterResignsWhenMoneyRunsLow)
+{
+    TempFolder folder("rd-quitter");
+    WriteMorningTable(folder.Path(), [](MorningRow& f) {
+        f[game::event_column::YES_FIRST + game::choice_column::NEXT_EVENT] = "!DAY_END";
+        f[game::event_column::YES_FIRST + game::choice_column::MONEY] = "-30";
+    });
+    RunSettings settings;
+    settings.content = folder.Path();
+    settings.policy = Policy::Quitter;
+    const tools::RunResult quitter = tools::PlayRun(settings, 3);
+    EXPECT_EQ(quitter.ending, "Quit_7") << quitter.stuck;
+    EXPECT_EQ(quitter.days, 3);
+    ASSERT_EQ(quitter.dayRecords.size(), 3u);
+    EXPECT_EQ(quitter.dayRecords.back().money, 40);
+    EXPECT_TRUE(quitter.dayRecords.back().cards.empty());
+    settings.policy = Policy::Careful;
+    EXPECT_EQ(tools::PlayRun(settings, 3).ending, "Dead_Money");
 }
 
 }  // namespace
