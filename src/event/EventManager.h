@@ -117,7 +117,8 @@ public:
     // Shows a card of the table at once, as the scheduler would.
     void DispatchDirect(const EventPtr& evt);
     // A weighted draw among the events whose condition holds, the recently shown passed over
-    // while others are eligible (recentDays); null for an unknown category.
+    // while others are eligible (recentDays), the least recent when none is; null for an
+    // unknown category.
     EventPtr PickFromCategory(const std::string& catId, const std::string& excludeEventId);
     // Announces the event held back while its character was introduced.
     void ResumeAfterNpcIntro();
@@ -171,7 +172,8 @@ private:
     void RaiseEventReady(const EventPtr& evt);
     void OpenSettlement();
     void DispatchOffWorkSequence();
-    // Drops the recently shown cards from a pick, unless that leaves none.
+    // Drops the recently shown cards from a pick; when all are recent, keeps those shown
+    // longest ago.
     void PassOverRecent(std::vector<const EventPtr*>& eligible) const;
     EventPtr CheckMissedTimed();
     EventPtr FindTimedEvent() const;

@@ -343,8 +343,15 @@ void EventManager::PassOverRecent(std::vector<const EventPtr*>& eligible) const
         const auto shown = _lastShownDay.find((*evt)->eventId);
         return shown != _lastShownDay.end() && today - shown->second < recentDays;
     };
-    if (std::all_of(eligible.begin(), eligible.end(), isRecent)) return;
-    std::erase_if(eligible, isRecent);
+    if (!std::all_of(eligible.begin(), eligible.end(), isRecent)) {
+        std::erase_if(eligible, isRecent);
+        return;
+    }
+    // Every card is recent: those shown longest ago.
+    const auto shownOn = [&](const EventPtr* evt) { return _lastShownDay.at((*evt)->eventId); };
+    const int oldest = shownOn(*std::min_element(eligible.begin(), eligible.end(),
+                                                 [&](const EventPtr* a, const EventPtr* b) { return shownOn(a) < shownOn(b); }));
+    std::erase_if(eligible, [&](const EventPtr* evt) { return shownOn(evt) != oldest; });
 }
 
 EventPtr EventManager::CheckMissedTimed()

@@ -293,7 +293,7 @@ TEST(EventScheduler, CategoryPick)
 // Three cards of one weight and the draw always at the start of the sum: a pick takes the
 // first card it may. Without a recency rule that is the same card every time; with three
 // days of it, the cards shown in the last three days wait while another is eligible, and
-// when all three are recent the pick is among all of them.
+// when all three are recent the pick is among those shown longest ago.
 TEST(EventScheduler, RecentCardsWaitTheirTurn)
 {
     struct Case {
@@ -301,7 +301,7 @@ TEST(EventScheduler, RecentCardsWaitTheirTurn)
         std::vector<std::pair<int, std::string>> picks;  // game day, card
     } const cases[] = {
         {0, {{1, "recent_a"}, {1, "recent_a"}, {2, "recent_a"}, {5, "recent_a"}}},
-        {3, {{1, "recent_a"}, {1, "recent_b"}, {2, "recent_c"}, {3, "recent_a"}, {4, "recent_b"}, {4, "recent_a"}}},
+        {3, {{1, "recent_a"}, {1, "recent_b"}, {2, "recent_c"}, {3, "recent_a"}, {4, "recent_b"}, {4, "recent_c"}}},
     };
     for (const Case& c : cases) {
         CoreScene world("resolve.csv");
