@@ -349,8 +349,9 @@ void EventManager::PassOverRecent(std::vector<const EventPtr*>& eligible) const
     }
     // Every card is recent: those shown longest ago.
     const auto shownOn = [&](const EventPtr* evt) { return _lastShownDay.at((*evt)->eventId); };
-    const int oldest = shownOn(*std::min_element(eligible.begin(), eligible.end(),
-                                                 [&](const EventPtr* a, const EventPtr* b) { return shownOn(a) < shownOn(b); }));
+    const int oldest =
+        shownOn(*std::min_element(eligible.begin(), eligible.end(),
+                                  [&](const EventPtr* a, const EventPtr* b) { return shownOn(a) < shownOn(b); }));
     std::erase_if(eligible, [&](const EventPtr* evt) { return shownOn(evt) != oldest; });
 }
 

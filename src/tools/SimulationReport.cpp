@@ -25,8 +25,11 @@ constexpr int AFFINITY_CHECK_DAY = 90;
 constexpr int STAMINA_HIGH = 90;
 constexpr int SPIRIT_FULL = 100;
 constexpr std::size_t MOST_SHOWN_LISTED = 12;
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> ENDING_PREFIXES = {
-    {{"Fired_", "fired"}, {"Laid_Off", "fired"}, {"Dead_", "dead"}, {"Promotion", "promotion"}, {"Quit_", "resignation"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> ENDING_PREFIXES = {{{"Fired_", "fired"},
+                                                                                           {"Laid_Off", "fired"},
+                                                                                           {"Dead_", "dead"},
+                                                                                           {"Promotion", "promotion"},
+                                                                                           {"Quit_", "resignation"}}};
 
 double Percent(long long part, long long whole)
 {

@@ -58,7 +58,7 @@ public:
     std::vector<std::string> outsideMoment;
     // Percent of all ended runs per ending family: fired, dead, promotion, resignation, and
     // romance (runs that ended in a romance, whatever ended them).
-    std::map<std::string, double> endingFamilies;  // a layoff counts as fired
+    std::map<std::string, double> endingFamilies;                 // a layoff counts as fired
     std::map<std::string, int> romances;                          // per romance ending, the runs that reached it
     long long moneyEarned = 0, moneySpent = 0;                    // over every day
     long long moneyEarnedFirstYear = 0, moneySpentFirstYear = 0;  // days 1-365
