@@ -68,7 +68,7 @@ public:
         // is read already, the rest apply to every pick).
         const nlohmann::json values = SchedulerSettings(_lookup);
         engine::ComponentSettings fromScene(values, GAME_SCENE + ": EventManager");
-        _events->Configure(fromScene);
+        _run.events->Configure(fromScene);
     }
 
     RunResult Play()
