@@ -89,7 +89,12 @@ function tappable(tree) {
 
 // A touch on a widget's centre; its rectangle is in canvas pixels, the touch in CSS pixels of
 // the page, where the canvas need not start at the corner.
+// A panel ignores taps for its first 0.2 s (the game's double-tap guard); a player's hand does
+// not come back sooner either, so every tap waits that out.
+const APPEAR_GUARD_MS = 300;
+
 async function tap(page, widget) {
+  await new Promise((resolve) => setTimeout(resolve, APPEAR_GUARD_MS));
   const [x, y, w, h] = widget.rect;
   const box = await page.evaluate(() => {
     const c = document.getElementById('canvas');
