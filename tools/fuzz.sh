@@ -12,10 +12,9 @@ command -v clang++ > /dev/null || { echo "fuzz: clang++ is needed (tools/setup.s
 out=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRD_FUZZ=ON \
   -DRD_BUILD_TESTS=OFF -DRD_BUILD_BENCH=OFF > /dev/null
-cmake --build "$out" > /dev/null
-
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(event_table game_text saved_game rich_text scene_file driver_line)
+cmake --build "$out" --target "${targets[@]/#/fuzz_}" > /dev/null
 
 # One seed per file. The table is cut into runs of lines so the fuzzer can splice rows.
 seed() {

@@ -101,10 +101,10 @@ std::optional<std::size_t> CommaSplitText(const std::vector<std::string_view>& f
     // with more commas than the title before it).
     for (std::size_t t = firstMisfit; t-- > 0;) {
         if (KindOf(t) != Kind::Text) continue;
-        const auto pieces = std::ranges::subrange(fields.begin() + static_cast<std::ptrdiff_t>(t),
-                                                  fields.begin() + static_cast<std::ptrdiff_t>(t + extra + 1));
-        const bool textOnBothSides =
-            std::ranges::none_of(pieces, [](std::string_view p) { return engine::text::Trim(p).empty(); });
+        // Iterators, not a subrange: the fuzz build's clang cannot take libstdc++'s subrange.
+        const bool textOnBothSides = std::none_of(
+            fields.begin() + static_cast<std::ptrdiff_t>(t), fields.begin() + static_cast<std::ptrdiff_t>(t + extra + 1),
+            [](std::string_view p) { return engine::text::Trim(p).empty(); });
         if (textOnBothSides && FitsJoined(fields, t, extra, columns)) return t;
     }
     return std::nullopt;
