@@ -26,15 +26,15 @@ constexpr Uint16 DEVICE_BUFFER = 512;  // samples: about 23 ms at the clips' rat
 std::optional<SoundClip> SdlSoundPlayer::Decode(std::string_view wavBytes, std::string& problem)
 {
     SDL_RWops* rw = SDL_RWFromConstMem(wavBytes.data(), static_cast<int>(wavBytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &data, &length)) {
         problem = SDL_GetError();
         return std::nullopt;
     }
     std::optional<SoundClip> clip;
-    if (spec.format != AUDIO_S16LSB || spec.channels != 1 || spec.freq != RATE) {
+    if (format.format != AUDIO_S16LSB || format.channels != 1 || format.freq != RATE) {
         problem = "not 16-bit mono at 22050 Hz";
     } else {
         clip.emplace();
