@@ -1,6 +1,7 @@
 // A quick double tap through the driver: the second tap, 100 ms after the first and on the
 // same pixel, lands on a button of the panel the first one opened, and that panel, just
-// shown, ignores it. Once the panel has settled, a tap there works as ever.
+// shown, ignores it. Once the panel has settled, a tap there works as ever, on a result's
+// text as well as on its button.
 
 #include <gtest/gtest.h>
 
@@ -66,5 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleTapCase{"OnTheIntroductionsFirstPage", DayScreenDriver::Start::MainMenu, {},
                       "btnLetterSend", "btnLetterSend", "btnPetition1Next", "petitionPanel1"}),
     CaseName{});
+
+// Reading and going on is one tap: a tap on the result's text closes it, once it has settled.
+TEST(TapAnywhere, AResultClosesWithATapOnItsText)
+{
+    DayScreenDriver d("day", DayScreenDriver::Start::FirstCard);
+    ASSERT_TRUE(d.Tap("btnYes"));
+    const nlohmann::json rect = d.Read("resultDesText").at("rect");
+    nlohmann::json tap{{"cmd", "tap"},
+                       {"x", rect[0].get<int>() + rect[2].get<int>() / 2},
+                       {"y", rect[1].get<int>() + rect[3].get<int>() / 4},
+                       {"wait", false}};
+    EXPECT_TRUE(d.Send(tap).at("clicked").is_null()) << "the tap that showed it is still under the finger";
+    tap.erase("wait");
+    EXPECT_EQ(d.Send(tap).value("clicked", nlohmann::json()), "btnCloseResult");
+    d.Frames(3);
+    EXPECT_FALSE(d.Visible("resultPanel"));
+}
 
 }  // namespace

@@ -234,6 +234,34 @@ TEST_F(Screen, APanelJustShownTakesNoTapsOrKeysForAMoment)
     EXPECT_EQ(clicks, (std::vector<std::string>{"btnResign", "btnNo", "btnYes"}));
 }
 
+// A result is closed with one tap wherever it lands: the panel's own buttons keep their taps,
+// the rest of the panel clicks its tap button, under the same appear guard, and a tap button
+// that is hidden or disabled clicks nothing.
+TEST_F(Screen, APanelsTapButtonTakesTapsAnywhereElseOnIt)
+{
+    tree.UpdateLayout();
+    const Vec2 onTitle = tree.Find("title")->rect().center();
+    EXPECT_EQ(input.Tap(onTitle), nullptr);
+
+    card->SetTapButton("btnNo");
+    EXPECT_EQ(input.Tap(onTitle), no);
+    EXPECT_EQ(input.Tap(yes->rect().center()), yes);
+
+    card->SetActive(false);
+    tree.SetNow(10.0);
+    card->SetActive(true);
+    EXPECT_EQ(input.Tap(onTitle), nullptr);
+    tree.SetNow(10.0 + WidgetInput::APPEAR_GUARD_SECONDS);
+    EXPECT_EQ(input.Tap(onTitle), no);
+
+    no->SetInteractable(false);
+    EXPECT_EQ(input.Tap(onTitle), nullptr);
+    no->SetInteractable(true);
+    no->SetActive(false);
+    EXPECT_EQ(input.Tap(onTitle), nullptr);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"btnNo", "btnYes", "btnNo"}));
+}
+
 TEST(KeyNames, RoundTrip)
 {
     for (int i = 0; i < static_cast<int>(Key::Count); ++i) {

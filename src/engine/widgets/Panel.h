@@ -2,6 +2,8 @@
 // A rectangle with a background colour and an optional picture; shown and hidden as a whole
 // screen part. A panel with something visible on it stops taps from reaching what lies below.
 
+#include <string>
+
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Picture.h"
 
@@ -19,6 +21,11 @@ public:
     // Rounded corners in reference units; 0 for square ones.
     float cornerRadius() const { return _cornerRadius; }
     void SetCornerRadius(float r);
+    // The button, among the panel's own, that a tap anywhere else on the panel clicks (a result
+    // read is closed with one tap wherever it lands); empty for none. Held by name, so a
+    // rebuilt subtree never leaves it dangling.
+    const std::string& tapButton() const { return _tapButton; }
+    void SetTapButton(std::string buttonName) { _tapButton = std::move(buttonName); }
 
 protected:
     bool DefaultRaycastTarget() const override { return color().a > 0.0f || !_picture.empty(); }
@@ -26,6 +33,7 @@ protected:
 private:
     Picture _picture;
     float _cornerRadius = 0.0f;
+    std::string _tapButton;
 };
 
 }  // namespace engine::widgets

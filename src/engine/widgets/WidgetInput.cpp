@@ -45,6 +45,18 @@ Container* ScrollableIn(Widget& w, Vec2 p)
     }));
 }
 
+// The button a tap on a panel's background or text stands for: the nearest panel above the
+// hit that names one.
+Button* TapButtonFor(Widget* hit)
+{
+    for (Widget* w = hit; w; w = w->parent()) {
+        const auto* panel = dynamic_cast<const Panel*>(w);
+        if (!panel || panel->tapButton().empty()) continue;
+        return w->FindInSubtree<Button>(panel->tapButton());
+    }
+    return nullptr;
+}
+
 void CollectButtons(Widget& w, std::vector<Button*>& out)
 {
     if (!w.activeSelf()) return;
@@ -83,7 +95,8 @@ double WidgetInput::KeyGuardLeft()
 Button* WidgetInput::Tap(Vec2 point)
 {
     Widget* hit = HitTest(point);
-    return Click(dynamic_cast<Button*>(hit));
+    auto* button = dynamic_cast<Button*>(hit);
+    return Click(button ? button : TapButtonFor(hit));
 }
 
 Button* WidgetInput::Click(Button* button)

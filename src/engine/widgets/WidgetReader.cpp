@@ -252,6 +252,7 @@ void WidgetReader::Apply(ComponentSettings& props, Widget& w) const
         auto& p = static_cast<Panel&>(w);
         ReadPicture(props, "picture", [&](Picture pic) { p.SetPicture(std::move(pic)); });
         ReadNumber(props, "radius", p, &Panel::cornerRadius, &Panel::SetCornerRadius, {0.0f, COORDINATES.hi});
+        ReadProperty(props, "tapButton", p, &Panel::tapButton, &Panel::SetTapButton);
         break;
     }
     case WidgetKind::Label: ReadLabel(props, static_cast<Label&>(w)); break;
