@@ -417,3 +417,56 @@ def bubble(x, y, w, h, colour=P.SURFACE, tail_left=True):
     tx = x + 24 if tail_left else x + w - 24
     return [rect(x, y, w, h, 16, fill=colour),
             poly([(tx - 8, y + h - 2), (tx + 8, y + h - 2), (tx - 4 if tail_left else tx + 4, y + h + 16)], fill=colour)]
+
+
+# ---- close-ups and weather -------------------------------------------------------------------------
+
+def handset(screen_items, screen=P.SURFACE, tilt=-6, cx=320):
+    """A phone held up to fill the picture; screen_items are drawn in its screen, x 252–388 and
+    y 44–314 when cx is 320."""
+    dx = cx - 320
+    return kit.rotate(tilt, cx, 180, [kit.translate(dx, 0, [rect(240, 20, 160, 320, 26, fill=P.INK),
+                                                            rect(252, 44, 136, 270, 12, fill=screen)] + list(screen_items))])
+
+
+def laptop(x, y, w=200, screen=P.BLUE_PALE, content=None):
+    """An open laptop standing on a surface at y."""
+    h = w * 0.62
+    items = [rect(x, y - h, w, h, 8, fill=P.INK), rect(x + 7, y - h + 7, w - 14, h - 14, 4, fill=screen)]
+    if content:
+        items += content(x + 7, y - h + 7, w - 14, h - 14)
+    return items + [path(f"M{x - 16} {y} H{x + w + 16} L{x + w + 6} {y + 10} H{x - 6} Z", fill=P.INK_LIGHT)]
+
+
+def leaves(seed, count, x0, y0, x1, y1, colours=(P.ORANGE, P.RED_LIGHT, P.ORANGE_LIGHT)):
+    items = []
+    k = seed
+    for i in range(count):
+        k = (k * 61 + 23) % 991
+        x, y = x0 + k % int(x1 - x0), y0 + (k * 5) % int(y1 - y0)
+        items.append(kit.rotate(k % 180, x, y, [ellipse(x, y, 9, 4.5, fill=colours[i % len(colours)])]))
+    return items
+
+
+def snowflakes(seed, count, x0, y0, x1, y1, colour=P.SURFACE):
+    items = []
+    k = seed
+    for _ in range(count):
+        k = (k * 43 + 19) % 983
+        items.append(circle(x0 + k % int(x1 - x0), y0 + (k * 11) % int(y1 - y0), 2.5 + k % 3, fill=colour, opacity=0.9))
+    return items
+
+
+def wind(x, y, w, colour=P.SURFACE):
+    """Three gust lines curling at their ends."""
+    return [path(f"M{x} {y + i * 26} H{x + w - i * 40} C{x + w - i * 40 + 30} {y + i * 26} {x + w - i * 40 + 30} {y + i * 26 - 30} "
+                 f"{x + w - i * 40 + 8} {y + i * 26 - 26}", stroke=colour, width=5, opacity=0.8) for i in range(3)]
+
+
+def moon(cx, cy, r, sky=P.NIGHT_DEEP):
+    return [circle(cx, cy, r, fill=P.ORANGE_PALE), circle(cx + r * 0.4, cy - r * 0.3, r * 0.9, fill=sky)]
+
+
+def sunbeam(x0, x1, sill_y, floor_y, shift, colour=P.ORANGE_PALE, opacity=0.35):
+    """Light from a window whose sill runs x0–x1 at sill_y, falling on the floor shifted sideways."""
+    return path(f"M{x0} {sill_y} H{x1} L{x1 + shift} {floor_y} H{x0 + shift} Z", fill=colour, opacity=opacity)

@@ -5,6 +5,7 @@ import kit
 from kit import circle, ellipse, line, path, poly, rect
 import palette as P
 import scenery as S
+import scenes_home
 
 
 def event_default():
@@ -736,6 +737,7 @@ SCENES = {
     "clinic": clinic, "sick": sick, "payday": payday, "bank": bank, "party": party, "cat": cat,
     "game_console": game_console, "convention": convention, "fortune_temple": fortune_temple,
     "Event_default": event_default, "Events_Special": events_special,
+    **scenes_home.SCENES,
 }
 
 
