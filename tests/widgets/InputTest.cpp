@@ -186,6 +186,29 @@ TEST_F(Screen, NumberKeysPickTheTopmostPanelsVisibleButtons)
     EXPECT_EQ(clicks, (std::vector<std::string>{"btnYes", "btnNo", "btnRandom", "btnResign"}));
 }
 
+// The save slots: a card on a dimmer, each slot a panel of its own with its button. The keys
+// act on the whole sheet, not on the last row alone.
+TEST_F(Screen, KeysReachEveryRowOfAPanelMadeOfPanels)
+{
+    auto& dimmer = tree.root().AddChild<Panel>("saveSlotPanel");
+    dimmer.SetLayout(RectLayout::Fill());
+    auto& sheet = dimmer.AddChild<Panel>("saveSlotCard");
+    sheet.SetLayout(RectLayout::At({20, 200}, {680, 900}));
+    Button* close = &AddButton(sheet, "saveSlotClose", {560, 0, 120, 80});
+    std::vector<Button*> order{close};
+    for (int i = 0; i < 3; ++i) {
+        auto& row = sheet.AddChild<Panel>("slot" + std::to_string(i + 1) + "Root");
+        row.SetLayout(RectLayout::At({0, 100.0f + 250.0f * i}, {680, 230}));
+        order.push_back(&AddButton(row, "slot" + std::to_string(i + 1) + "Btn", {440, 80, 220, 100}));
+    }
+    EXPECT_EQ(&input.TopmostPanel(), &dimmer);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(input.PressKey(static_cast<Key>(static_cast<int>(Key::Digit1) + static_cast<int>(i))), order[i]);
+        input.PressKey(Key::Tab);
+        EXPECT_EQ(input.focused(), order[i]);
+    }
+}
+
 TEST_F(Screen, EnterConfirmsTheFocusedButtonTabMovesIt)
 {
     EXPECT_EQ(input.PressKey(Key::Enter), yes);  // nothing focused: the first

@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "render/Utf8.h"
 
 namespace app::text {
 namespace {
@@ -22,6 +23,14 @@ struct Piece {
     Span span;
     bool picture = false;
     bool heading = false;
+    const Widget* widget = nullptr;
+};
+
+// A button as it was found, before the panel's texts are put into lines.
+struct Found {
+    Action action;
+    Rect rect;
+    const Widget* row = nullptr;  // the nearest panel holding it (a save slot's row)
 };
 
 bool Drawn(const Widget& w)
@@ -41,7 +50,7 @@ void ButtonTexts(const Widget& w, std::string& out)
     for (const auto& c : w.children()) ButtonTexts(*c, out);
 }
 
-void Collect(Widget& w, Canvas& canvas, std::vector<Piece>& pieces, std::vector<Action>& actions)
+void Collect(Widget& w, Canvas& canvas, std::vector<Piece>& pieces, std::vector<Found>& actions)
 {
     if (!w.activeSelf() || !Drawn(w)) return;
     if (auto* b = dynamic_cast<Button*>(&w)) {
@@ -56,17 +65,19 @@ void Collect(Widget& w, Canvas& canvas, std::vector<Piece>& pieces, std::vector<
         // A picture alone says nothing in words; such a button has a worded twin elsewhere.
         if (a.label.empty()) return;
         a.focused = canvas.input().focusShown() && canvas.input().focused() == b;
-        actions.push_back(std::move(a));
+        const Widget* row = b->parent();
+        while (row && row->kind() != WidgetKind::Panel) row = row->parent();
+        actions.push_back({std::move(a), b->rect(), row});
         return;
     }
     if (const auto* l = dynamic_cast<const Label*>(&w)) {
         const std::string t = PlainText(*l);
-        if (!t.empty()) pieces.push_back({l->rect(), {t, -1.0f}, false, l->bold()});
+        if (!t.empty()) pieces.push_back({l->rect(), {t, -1.0f}, false, l->bold(), l});
     } else if (const auto* s = dynamic_cast<const Slider*>(&w)) {
         const float range = s->maxValue() - s->minValue();
-        pieces.push_back({s->rect(), {{}, range > 0.0f ? (s->value() - s->minValue()) / range : 0.0f}, false, false});
+        pieces.push_back({s->rect(), {{}, range > 0.0f ? (s->value() - s->minValue()) / range : 0.0f}, false, false, s});
     } else if (dynamic_cast<const Image*>(&w)) {
-        pieces.push_back({w.rect(), {}, true, false});
+        pieces.push_back({w.rect(), {}, true, false, &w});
     }
     for (const auto& c : w.children()) Collect(*c, canvas, pieces, actions);
 }
@@ -84,6 +95,55 @@ bool SameLine(const Rect& a, const Rect& b)
     const float am = a.y + a.h * 0.5f;
     const float bm = b.y + b.h * 0.5f;
     return am >= b.y && am <= b.bottom() && bm >= a.y && bm <= a.bottom();
+}
+
+bool Inside(const Widget* w, const Widget* panel)
+{
+    for (; w; w = w->parent()) {
+        if (w == panel) return true;
+    }
+    return false;
+}
+
+// A label of one character (开) or of signs alone (－, ＋) says little without its caption.
+bool Terse(const std::string& label)
+{
+    const std::u32string text = render::DecodeUtf8(label);
+    return text.size() <= 1 || std::none_of(text.begin(), text.end(), [](char32_t c) {
+        const bool cjk = c >= 0x3400 && !(c >= 0xFF00 && c <= 0xFFEF);
+        return cjk || (c < 0x80 && std::isalnum(static_cast<int>(c)));
+    });
+}
+
+// What tells a button apart from its like: the first text of a row that holds it alone
+// (存档一 保存到此), else the caption at the start of its line (声音 开, 音量 －).
+std::string CaptionOf(const Found& f, const std::vector<Found>& found, const std::vector<Piece>& pieces)
+{
+    const bool ownRow = std::count_if(found.begin(), found.end(), [&](const Found& o) { return o.row == f.row; }) == 1;
+    const Piece* best = nullptr;
+    for (const Piece& p : pieces) {
+        if (p.span.IsBar() || p.picture || !Inside(p.widget, f.row)) continue;
+        const bool better = ownRow ? !best || p.rect.y < best->rect.y || (p.rect.y == best->rect.y && p.rect.x < best->rect.x)
+                                   : SameLine(p.rect, f.rect) && p.rect.x < f.rect.x && (!best || p.rect.x < best->rect.x);
+        if (better) best = &p;
+    }
+    return best ? best->span.text : std::string();
+}
+
+// Buttons of a panel that would read alike (three 保存到此, two 关) or say too little (开, －)
+// get the caption they stand by.
+std::vector<Action> Named(std::vector<Found> found, const std::vector<Piece>& pieces)
+{
+    std::vector<Action> out;
+    for (const Found& f : found) {
+        const auto same = std::count_if(found.begin(), found.end(), [&](const Found& o) { return o.action.label == f.action.label; });
+        Action a = f.action;
+        if (same > 1 || Terse(a.label)) {
+            if (const std::string caption = CaptionOf(f, found, pieces); !caption.empty()) a.label = caption + "  " + a.label;
+        }
+        out.push_back(std::move(a));
+    }
+    return out;
 }
 
 Line MakeLine(std::vector<Piece>& row)
@@ -193,9 +253,11 @@ Screen ReadScreen(Canvas& canvas, const Viewport& view)
     Screen screen;
     for (const auto& child : tree.root().children()) {
         std::vector<Piece> pieces;
+        std::vector<Found> found;
         Block block;
         block.name = child->name();
-        Collect(*child, canvas, pieces, block.actions);
+        Collect(*child, canvas, pieces, found);
+        block.actions = Named(std::move(found), pieces);
         block.lines = Lines(std::move(pieces));
         for (const Widget* w = &top; w; w = w->parent()) block.keysActHere = block.keysActHere || w == child.get();
         if (block.keysActHere) {

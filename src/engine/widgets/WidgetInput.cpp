@@ -131,10 +131,13 @@ Widget& WidgetInput::TopmostPanel()
     std::vector<Button*> all;
     CollectButtons(_tree.root(), all);
     if (all.empty()) return _tree.root();
+    // The outermost panel: a panel inside it (a save slot's row, a card on its dimmer) is a part
+    // of it, and its buttons are among the choices too.
+    Widget* outermost = &_tree.root();
     for (Widget* w = all.back()->parent(); w; w = w->parent()) {
-        if (w->kind() == WidgetKind::Panel) return *w;
+        if (w->kind() == WidgetKind::Panel) outermost = w;
     }
-    return _tree.root();
+    return *outermost;
 }
 
 bool WidgetInput::InTree(const Widget* w) const

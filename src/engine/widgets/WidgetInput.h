@@ -2,11 +2,11 @@
 // Turns taps and keys into button clicks. A tap goes to the topmost widget that takes taps
 // under the point and clicks it when it is an interactable button; a panel with something
 // on it stops the tap, or clicks the button it names as its tap button. Keys act on the
-// topmost panel, the one holding the last-drawn visible button: 1 to 9 click its first to
-// ninth visible button, Tab moves the focus among its interactable buttons, Enter and Space
-// click the focused one (or its first). A panel takes no taps and no keys for a moment after
-// it appears, so the second tap of a quick double tap never reaches the screen the first one
-// opened.
+// topmost panel, the outermost one holding the last-drawn visible button: 1 to 9 click its
+// first to ninth visible button, Tab moves the focus among its interactable buttons, Enter and
+// Space click the focused one (or its first). A panel takes no taps and no keys for a moment
+// after it appears, so the second tap of a quick double tap never reaches the screen the first
+// one opened.
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 drawn cells through a terminal emulator (Debian's python3-pyte): the card with its two
 numbered choices, a result with a change row, the day summary; a wide character always keeps
 its two cells, the card's frame stays straight, no wrapped line opens with closing
-punctuation, and q asks before it leaves a run.
+punctuation, every save slot's button has its number, and q asks before it leaves a run.
 
 Usage: tty_play_test.py GAME_EXE CONTENT_DIR"""
 
@@ -22,6 +22,7 @@ import pyte
 sys.path.insert(0, os.path.dirname(__file__))
 import textplay  # noqa: E402
 
+SAVE_HERE = "保存到此"
 NO_LINE_START = "，。、；：？！）」』】》〉〕｝］”’…"
 
 
@@ -113,12 +114,25 @@ class Tty:
         return os.waitstatus_to_exitcode(status)
 
 
+def save_in_the_second_slot(tty):
+    """s opens the save slots; every slot's button has its number and names its slot, and the
+    second one's saves there."""
+    shown = tty.press("s")
+    slots = re.findall(r"\[(\d)\] (\S+)  " + SAVE_HERE, shown)
+    assert len(set(slots)) == 3, "the three slots' buttons want a number and a name each:\n" + shown
+    key = slots[1][0]
+    shown = tty.press(key)
+    assert "[%s] 已保存" % key in shown and len(re.findall(SAVE_HERE, shown)) == 2, shown
+
+
 def play_first_day(exe, content, cols, rows):
     tty = Tty(exe, content, cols, rows)
     tty.settled()
     tty.press(tty.key_for(textplay.NEW_GAME))
     tty.press(tty.key_for(textplay.SKIP_INTRO))
-    screen = tty.press(tty.key_for(textplay.START_WORK))
+    tty.press(tty.key_for(textplay.START_WORK))
+    save_in_the_second_slot(tty)
+    screen = tty.press("\x1b")
     textplay.play_to_day_summary(
         screen, tty.press, lambda shown: bool(re.search(r"\[1\] .*⏰", shown) and re.search(r"\[2\] .*⏰", shown)),
         tty.check_cells)
