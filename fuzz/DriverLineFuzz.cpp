@@ -1,8 +1,6 @@
 // Driver lines against the real game scene: every line gets one answer, a JSON object with
 // "ok", whatever it says. Screenshots are left out (they write files and need fonts).
 
-#include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "FuzzInput.h"
@@ -20,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             o.headless = o.drive = true;
             o.seed = 1;
             o.content = RD_CONTENT_DIR;
-            o.profile = std::filesystem::temp_directory_path() / "rd-fuzz-driver-profile";
+            o.profile = fuzz::ProfileFolder();
             return o;
         }();
         app::GameHost host{options};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,16 @@ inline std::vector<std::string_view> Parts(std::string_view text, char separator
 {
     std::fprintf(stderr, "fuzz oracle failed: %s\n", what);
     std::abort();
+}
+
+// Where a target that plays the game keeps its profile: the run's own folder (tools/fuzz.sh
+// makes one per run), or a fresh one, so no run starts from what another left.
+inline std::filesystem::path ProfileFolder()
+{
+    if (const char* folder = std::getenv("RD_FUZZ_PROFILE"); folder && *folder) return folder;
+    std::string made = (std::filesystem::temp_directory_path() / "rd-fuzz-profile-XXXXXX").string();
+    if (!mkdtemp(made.data())) Fail("no temporary folder for the profile");
+    return made;
 }
 
 }  // namespace fuzz

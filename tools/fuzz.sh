@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, ASan+UBSan over the whole project) in build/fuzz
 # and runs each on a corpus seeded from the shipped content, the tests' fixtures and
-# fuzz/seeds. Crashes are kept in build/fuzz/crashes/<target>.
+# fuzz/seeds. Crashes are kept in build/fuzz/crashes/<target>; a target that plays the game
+# keeps its profile in a folder of its own per run (build/fuzz/profiles/<target>.*, kept only
+# when the run found something).
 # Usage: tools/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]   (default: 3600 s, every target)
 set -euo pipefail
 source "$(dirname "$0")/script-help.sh"
@@ -13,8 +15,9 @@ out=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRD_FUZZ=ON \
   -DRD_BUILD_TESTS=OFF -DRD_BUILD_BENCH=OFF > /dev/null
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(event_table game_text saved_game rich_text scene_file driver_line)
-cmake --build "$out" --target "${targets[@]/#/fuzz_}" > /dev/null
+[ ${#targets[@]} -gt 0 ] || targets=(event_table endings_table game_text saved_game rich_text scene_file driver_line)
+cmake --build "$out" --target "${targets[@]/#/fuzz_}" > "$out/build.log" ||
+  { tail -n 40 "$out/build.log" >&2; echo "fuzz: the build failed (log $out/build.log)" >&2; exit 1; }
 
 # One seed per file. The table is cut into runs of lines so the fuzzer can splice rows.
 seed() {
@@ -25,6 +28,13 @@ seed() {
     event_table)
       split -l 8 content/tables/events.csv "$corpus/events-"
       for f in tests/game/fixtures/*/*.csv tests/game/fixtures/content/tables/*.csv tests/ui/fixtures/*/tables/*.csv; do
+        [ -f "$f" ] && cp "$f" "$corpus/fixture-$(echo "$f" | tr / _)"
+      done ;;
+    endings_table)  # the header over each run of five rows
+      awk -v dir="$corpus" 'NR == 1 { header = $0; next }
+        { f = dir "/rows-" int((NR - 2) / 5); if (!(f in seen)) { print header > f; seen[f] = 1 } print > f }' \
+        content/tables/endings.csv
+      for f in tests/ui/fixtures/*/tables/endings.csv; do
         [ -f "$f" ] && cp "$f" "$corpus/fixture-$(echo "$f" | tr / _)"
       done ;;
     game_text)  # condition, flags and relation columns of each row
@@ -56,10 +66,13 @@ for t in "${targets[@]}"; do
   seed "$t"
   mkdir -p "$out/crashes/$t"
   log=$out/fuzz-$t.log
+  mkdir -p "$out/profiles"
+  profile=$(mktemp -d "$out/profiles/$t.XXXXXX")
   # One process per target; a unit that takes over 10 s or 2 GB counts as a finding.
-  if "$out/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  if RD_FUZZ_PROFILE=$profile "$out/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
       -artifact_prefix="$out/crashes/$t/" -print_final_stats=1 "$out/corpus/$t" > "$log" 2>&1; then
     result=ok
+    rm -rf "$profile"
   else
     result=FOUND
     status=1

@@ -21,7 +21,5 @@ tools/web-test.sh
 
 # Short fuzz runs of every parser of outside input where clang is there (tools/fuzz.sh for long runs).
 if command -v clang++ > /dev/null; then
-  # The scene and driver targets wait: clang 14 cannot yet build the game-over celebration's
-  # coroutine ("cannot represent a difference across sections").
-  tools/fuzz.sh 15 event_table game_text saved_game rich_text
+  tools/fuzz.sh 10
 fi

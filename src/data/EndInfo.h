@@ -14,6 +14,8 @@ struct EndInfo {
     std::string title;
     std::string desc;
     std::string category{NameOf(EndingCategory::Career)};  // as the table writes it; no tab when none matches
+
+    friend bool operator==(const EndInfo&, const EndInfo&) = default;
 };
 
 }  // namespace game
