@@ -1,6 +1,8 @@
 #include "core/GameManager.h"
 
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "core/AchievementManager.h"
 #include "core/GameScreen.h"
@@ -262,13 +264,22 @@ void GameManager::TriggerGameOver(const std::string& reason)
     if (gameUI) gameUI->ShowGameOver(endingId, day, *statManager, *achManager);
 }
 
+namespace {
+
+// A vital stat at 0 and the ending it gives.
+constexpr std::pair<std::string_view, const char*> DEATH_ENDINGS[] = {{"Power", "Dead_Power"},
+                                                                      {"Health", "Dead_Health"},
+                                                                      {"Spirit", "Dead_Spirit"},
+                                                                      {"Money", "Dead_Money"}};
+
+}  // namespace
+
 std::string GameManager::MapGameOverReason(const std::string& reason) const
 {
     if (reason == "Fired" || reason == "WorkDaySummary") return GetFiredEndingId(timeManager->CurrentDay());
-    if (reason == "Power") return "Dead_Power";
-    if (reason == "Health") return "Dead_Health";
-    if (reason == "Spirit") return "Dead_Spirit";
-    if (reason == "Money") return "Dead_Money";
+    for (const auto& [stat, endingId] : DEATH_ENDINGS) {
+        if (reason == stat) return endingId;
+    }
     return reason;
 }
 
@@ -307,6 +318,18 @@ std::string EndingFor(int days, const EndingByDays (&table)[N])
 std::string GameManager::GetFiredEndingId(int days) { return EndingFor(days, FIRED_ENDINGS); }
 
 std::string GameManager::GetResignEndingId(int days) { return EndingFor(days, RESIGN_ENDINGS); }
+
+std::vector<std::string> GameManager::EndingIds()
+{
+    std::vector<std::string> ids;
+    for (const auto& row : FIRED_ENDINGS) ids.emplace_back(row.endingId);
+    for (const auto& row : RESIGN_ENDINGS) ids.emplace_back(row.endingId);
+    for (const auto& death : DEATH_ENDINGS) ids.emplace_back(death.second);
+    ids.push_back(PROMOTION_ENDING);
+    ids.push_back(EventManager::LAID_OFF_ENDING);
+    ids.push_back(LOVE_DEFAULT);
+    return ids;
+}
 
 void GameManager::Resign()
 {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/GameState.h"
 #include "core/WorkSettlement.h"
@@ -30,6 +31,7 @@ class GameManager : public engine::Component, public RunState {
 public:
     inline static const std::string NEW_GAME_WEATHER{weathers::SUNNY};
     inline static const std::string LOVE_DEFAULT = "LoveDefault";
+    inline static const std::string PROMOTION_ENDING = "Promotion";
     // Set in the store while the scene reloads for a new game that replaces a save whose
     // character was already dead; the fresh controller takes it at scene start.
     inline static const std::string RESTART_AFTER_RELOAD_KEY = "game_restart_after_reload";
@@ -70,6 +72,9 @@ public:
     void StartNextDay();
     void Resign();
     static std::string GetResignEndingId(int days);
+    // Every ending the run's rules can end on (firings and quits by day, deaths, promotion,
+    // the layoff) and the romance's default: the endings table needs a row for each.
+    static std::vector<std::string> EndingIds();
     void SetLoveEnding(const std::string& endingId);
     void TriggerGameOver(const std::string& reason);
     void UnlockAchievement(const std::string& endingId);

@@ -89,7 +89,7 @@ void GameManager::ProcessSalaryDay()
         if (Raise(_excellentCount, EXCELLENT_RAISES, _monthlySalary, *statManager)) review.raiseCount = _excellentCount;
         if (_excellentCount >= EXCELLENT_TO_PROMOTE) {
             engine::Log::Info("[Salary] 12 Excellent → Promotion!");
-            TriggerGameOver("Promotion");
+            TriggerGameOver(PROMOTION_ENDING);
             return;
         }
     }

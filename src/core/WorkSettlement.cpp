@@ -1,6 +1,7 @@
 #include "core/WorkSettlement.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/StatManager.h"
 
@@ -42,6 +43,12 @@ constexpr BonusAchievement BONUS_ACHIEVEMENTS[] = {
     {{"Other_OC50p", "卓越之王", "累计获得超过50次卓越"}, true, 51},
 };
 
+// The least raise of the daily wage for each, largest first.
+constexpr std::pair<int, std::string_view> RAISE_ACHIEVEMENTS[] = {{50, "Salary_Outstanding"},
+                                                                   {30, "Salary_Excellent"},
+                                                                   {20, "Salary_Good"},
+                                                                   {1, "Salary_Qualify"}};
+
 // Single precision, halves to even.
 int PerformancePay(int daySalary, float share)
 {
@@ -72,11 +79,18 @@ int WorkSettlement::Pay(StatManager& stats) const
 
 std::string SalaryAchievementFor(int raise)
 {
-    if (raise >= 50) return "Salary_Outstanding";
-    if (raise >= 30) return "Salary_Excellent";
-    if (raise >= 20) return "Salary_Good";
-    if (raise >= 1) return "Salary_Qualify";
+    for (const auto& [least, id] : RAISE_ACHIEVEMENTS) {
+        if (raise >= least) return std::string(id);
+    }
     return {};
+}
+
+std::vector<std::string_view> SettlementAchievementIds()
+{
+    std::vector<std::string_view> ids;
+    for (const auto& raise : RAISE_ACHIEVEMENTS) ids.push_back(raise.second);
+    for (const BonusAchievement& a : BONUS_ACHIEVEMENTS) ids.push_back(a.shown.id);
+    return ids;
 }
 
 std::vector<EarnedAchievement> BonusAchievementsReached(const StatManager& stats)

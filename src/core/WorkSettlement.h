@@ -46,6 +46,8 @@ struct WorkSettlement {
 
 // The achievement a first grade's raise earns ("Salary_…"); empty for no raise.
 std::string SalaryAchievementFor(int raise);
+// Every achievement a settlement can unlock: the raises' and the bonus ones.
+std::vector<std::string_view> SettlementAchievementIds();
 // The daily-wage and outstanding-count achievements the stats have reached, in their order.
 std::vector<EarnedAchievement> BonusAchievementsReached(const StatManager& stats);
 

@@ -22,6 +22,16 @@ std::optional<std::string> ReadContentFile(const std::filesystem::path& path)
     return all.str();
 }
 
+bool HasPicture(const std::filesystem::path& contentFolder, std::string_view pictures, std::string_view name)
+{
+    std::error_code ec;
+    for (const std::string_view extension : {".svg", ".png"}) {
+        if (std::filesystem::exists(contentFolder / pictures / (std::string(name) + std::string(extension)), ec))
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::string> HeaderFields(std::string_view table)
 {
     std::vector<std::string> header;

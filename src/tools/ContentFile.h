@@ -16,6 +16,9 @@ inline const std::string ENDINGS_TABLE = "tables/endings.csv";
 // The whole file, bytes as they are; none when it cannot be read.
 std::optional<std::string> ReadContentFile(const std::filesystem::path& path);
 
+// Whether a picture of that name (.svg or .png) is in the content folder's `pictures` folder.
+bool HasPicture(const std::filesystem::path& contentFolder, std::string_view pictures, std::string_view name);
+
 // The trimmed fields of a table's first line.
 std::vector<std::string> HeaderFields(std::string_view table);
 

@@ -13,7 +13,6 @@
 #include "core/NPCManager.h"
 #include "core/StatNames.h"
 #include "data/CleanField.h"
-#include "data/EndingColumns.h"
 #include "data/ScheduleNames.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -22,6 +21,7 @@
 #include "event/EventTableReader.h"
 #include "tools/ConditionCheck.h"
 #include "tools/ContentFile.h"
+#include "tools/EndingsCheck.h"
 #include "tools/MomentCheck.h"
 #include "tools/RowShape.h"
 
@@ -96,21 +96,9 @@ private:
             Add(ENDINGS, 0, {}, Severity::Error, "cannot read the endings table");
             return;
         }
-        const auto lines = text::Split(*table, '\n');
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            const std::string_view line = text::Trim(lines[i]);
-            if (line.empty()) continue;
-            const auto fields = text::Split(line, ',');
-            const std::string id = fields.size() > game::ending_column::ENDING_ID
-                                       ? std::string(text::Trim(fields[game::ending_column::ENDING_ID]))
-                                       : "";
-            if (id.empty()) {
-                Add(ENDINGS, static_cast<int>(i) + 1, "endingId(3)", Severity::Error, "row without an ending id");
-            } else if (!_endings.insert(id).second) {
-                Add(ENDINGS, static_cast<int>(i) + 1, "endingId(3)", Severity::Error,
-                    fmt::format("ending id \"{}\" repeats an earlier row", id));
-            }
-        }
+        EndingsLint endings = LintEndings(*table, _folder);
+        _endings = std::move(endings.ids);
+        for (LintFinding& finding : endings.findings) _findings.push_back(std::move(finding));
     }
 
     void ReadEvents(const std::string& table)
@@ -181,14 +169,9 @@ private:
     void CheckRowShape(std::string_view line, int fileLine)
     {
         const auto fields = text::Split(line, ',');
-        if (fields.size() <= _header.size()) return;
-        const std::string counts =
-            fmt::format("the row has {} fields where the header has {}", fields.size(), _header.size());
-        if (const auto column = CommaSplitText(fields, _header.size())) {
-            Add(EVENTS, fileLine, ColumnName(*column), Severity::Error,
-                fmt::format("{}: an ASCII comma in column {}'s text? use '，'", counts, *column + 1));
-        } else {
-            Add(EVENTS, fileLine, {}, Severity::Error, counts + ": an ASCII comma in a text? use '，'");
+        if (const auto shift = FindShift(fields, EventFieldKinds(_header.size()))) {
+            Add(EVENTS, fileLine, shift->column ? ColumnName(*shift->column) : std::string(), Severity::Error,
+                shift->message);
         }
     }
 
@@ -265,11 +248,8 @@ private:
     {
         const std::string_view name = Field(row, column);
         if (name.empty()) return;
-        std::error_code ec;
         for (const std::string_view folder : folders) {
-            for (const std::string_view extension : {".svg", ".png"}) {
-                if (std::filesystem::exists(_folder / folder / (std::string(name) + std::string(extension)), ec)) return;
-            }
+            if (HasPicture(_folder, folder, name)) return;
         }
         AddAt(row, column, Severity::Warning,
               fmt::format("picture \"{}\" has no file under {}/; the default picture is shown", name, *folders.begin()));

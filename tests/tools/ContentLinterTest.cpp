@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/GameManager.h"
+#include "core/WorkSettlement.h"
 #include "support/CaseName.h"
 #include "support/TempFolder.h"
 #include "tools/ContentLinter.h"
@@ -58,11 +60,27 @@ std::vector<std::string> BaseRows(const std::string& dropCategory)
     return rows;
 }
 
+const std::string ENDINGS_HEADER = "id,image,endingId,title,desc,category";
+
+// A row for every ending the game can give, all with one picture, so the base table is clean.
+std::vector<std::string> BaseEndings(const std::string& dropEnding)
+{
+    std::vector<std::string> ids = game::GameManager::EndingIds();
+    for (const std::string_view id : game::SettlementAchievementIds()) ids.emplace_back(id);
+    std::vector<std::string> rows;
+    for (const std::string& id : ids) {
+        if (id != dropEnding) rows.push_back(fmt::format("{},pic,{},标题,正文。,其他", rows.size() + 1, id));
+    }
+    return rows;
+}
+
 struct Fixture {
     TempFolder folder{"rd-lint"};
-    int firstCaseLine = 0;  // file line of the first extra row
+    int firstCaseLine = 0;        // file line of the first extra row
+    int firstEndingCaseLine = 0;  // the same in the endings table
 
-    Fixture(const std::vector<std::string>& extraRows, const std::string& dropCategory = "")
+    Fixture(const std::vector<std::string>& extraRows, const std::string& dropCategory = "",
+            const std::vector<std::string>& extraEndings = {}, const std::string& dropEnding = "")
     {
         std::filesystem::create_directories(folder / "tables");
         std::ofstream events(folder / "tables/events.csv", std::ios::binary);
@@ -72,7 +90,13 @@ struct Fixture {
         firstCaseLine = static_cast<int>(base.size()) + 2;
         for (const std::string& r : extraRows) events << r << "\n";
         std::ofstream endings(folder / "tables/endings.csv", std::ios::binary);
-        endings << "id,image,endingId,title,desc,category\n1,Promotion,Promotion,升职,你升职了。,其他\n";
+        endings << ENDINGS_HEADER << "\n";
+        const std::vector<std::string> baseEndings = BaseEndings(dropEnding);
+        for (const std::string& r : baseEndings) endings << r << "\n";
+        firstEndingCaseLine = static_cast<int>(baseEndings.size()) + 2;
+        for (const std::string& r : extraEndings) endings << r << "\n";
+        std::filesystem::create_directories(folder / "AchiveIamge");
+        std::ofstream(folder / "AchiveIamge/pic.svg") << "<svg/>";
     }
 };
 
@@ -81,6 +105,18 @@ std::string Describe(const std::vector<LintFinding>& findings)
     std::string all;
     for (const LintFinding& f : findings) all += fmt::format("  {}:{}:{}: {}\n", f.file, f.line, f.column, f.message);
     return all;
+}
+
+// One finding among them at that place, with the expected words in its message.
+void ExpectFinding(const std::vector<LintFinding>& findings, const LintFinding& expected)
+{
+    const bool found = std::any_of(findings.begin(), findings.end(), [&](const LintFinding& f) {
+        return f.file == expected.file && f.line == expected.line && f.column == expected.column &&
+               f.severity == expected.severity && f.message.find(expected.message) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << "expected " << expected.file << ":" << expected.line << " " << expected.column << ": "
+                       << expected.message << "\nfound:\n"
+                       << Describe(findings);
 }
 
 TEST(ContentLinter, TheBaseTableIsClean)
@@ -97,7 +133,7 @@ struct Case {
     const char* column;
     Severity severity;
     const char* message;  // part of the message
-    const char* dropCategory = "";
+    const char* drop = "";  // a category the base events leave out, or an ending the base endings do
 };
 
 // Rows reached by category 111, so only their own fault is reported.
@@ -175,18 +211,99 @@ class ContentLinterCase : public testing::TestWithParam<Case> {};
 TEST_P(ContentLinterCase, ReportsTheFaultAtItsField)
 {
     const Case& c = GetParam();
-    Fixture fixture(c.rows, c.dropCategory);
+    Fixture fixture(c.rows, c.drop);
     const int line = c.line != 0 ? c.line : fixture.firstCaseLine + static_cast<int>(c.rows.size()) - 1;
-    const auto findings = tools::LintContent(fixture.folder.Path());
-    const bool found = std::any_of(findings.begin(), findings.end(), [&](const LintFinding& f) {
-        return f.file == "tables/events.csv" && f.line == line && f.column == c.column && f.severity == c.severity &&
-               f.message.find(c.message) != std::string::npos;
-    });
-    EXPECT_TRUE(found) << "expected line " << line << " " << c.column << ": " << c.message << "\nfound:\n"
-                       << Describe(findings);
+    ExpectFinding(tools::LintContent(fixture.folder.Path()),
+                  {"tables/events.csv", line, c.column, c.severity, c.message});
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFixturePerProblem, ContentLinterCase, testing::ValuesIn(CASES), CaseName{});
+
+// Rows of the endings table.
+const std::vector<Case> ENDING_CASES = {
+    {"comma in an ending's text",
+     {"90,pic,Extra,标题,一句,另一句,其他"},
+     0,
+     "desc(5)",
+     Severity::Error,
+     "the row has 7 fields where the header has 6: an ASCII comma in column 5's text? use '，'"},
+    {"ending the game gives without a row",
+     {},
+     1,
+     "endingId(3)",
+     Severity::Error,
+     "the game can end on \"Quit_7\" but no row gives it",
+     "Quit_7"},
+    {"achievement of a settlement without a row",
+     {},
+     1,
+     "endingId(3)",
+     Severity::Error,
+     "the game can end on \"Other_OC5\"",
+     "Other_OC5"},
+    {"empty title", {"90,pic,Extra,,正文。,其他"}, 0, "title(4)", Severity::Error, "empty title"},
+    {"empty text", {"90,pic,Extra,标题, ,其他"}, 0, "desc(5)", Severity::Error, "empty text"},
+    {"picture without a file",
+     {"90,nothing,Extra,标题,正文。,其他"},
+     0,
+     "image(2)",
+     Severity::Warning,
+     "picture \"nothing\" has no file under AchiveIamge/"},
+    {"duplicate ending id",
+     {"90,pic,Promotion,标题,正文。,事业"},
+     0,
+     "endingId(3)",
+     Severity::Error,
+     "ending id \"Promotion\" repeats line"},
+    {"category that is no tab",
+     {"90,pic,Extra,标题,正文。,职场"},
+     0,
+     "category(6)",
+     Severity::Error,
+     "\"职场\" is no category (事业，恋爱，其他)"},
+    {"number column holding text",
+     {"九十,pic,Extra,标题,正文。,其他"},
+     0,
+     "id(1)",
+     Severity::Error,
+     "\"九十\" is not a number"},
+    {"row of bad bytes",
+     {"90,pic,Extra,标\xff题,正文。,其他"},
+     0,
+     "title(4)",
+     Severity::Error,
+     "bytes that are not valid UTF-8: the game skips this row"},
+    {"row of bad bytes giving an ending",
+     {"90,pic,Quit_7,标\xff题,正文。,事业"},
+     1,
+     "endingId(3)",
+     Severity::Error,
+     "no row gives it (line",
+     "Quit_7"},
+};
+
+class EndingsLinterCase : public testing::TestWithParam<Case> {};
+
+TEST_P(EndingsLinterCase, ReportsTheFaultAtItsField)
+{
+    const Case& c = GetParam();
+    Fixture fixture({}, "", c.rows, c.drop);
+    const int line = c.line != 0 ? c.line : fixture.firstEndingCaseLine + static_cast<int>(c.rows.size()) - 1;
+    ExpectFinding(tools::LintContent(fixture.folder.Path()),
+                  {"tables/endings.csv", line, c.column, c.severity, c.message});
+}
+
+INSTANTIATE_TEST_SUITE_P(OneFixturePerProblem, EndingsLinterCase, testing::ValuesIn(ENDING_CASES), CaseName{});
+
+// The reader drops a row of bad bytes whole: the row after it that takes the same id is the
+// only one the game has, no repeat.
+TEST(ContentLinter, ARowOfBadBytesLeavesItsIdToTheNextRow)
+{
+    Fixture fixture({}, "", {"90,pic,Extra,标\xff题,正文。,其他", "91,pic,Extra,标题,正文。,其他"});
+    const auto findings = tools::LintContent(fixture.folder.Path());
+    ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+    EXPECT_EQ(findings[0].line, fixture.firstEndingCaseLine);
+}
 
 TEST(ContentLinter, AMissingTableIsOneError)
 {
