@@ -429,6 +429,15 @@ def handset(screen_items, screen=P.SURFACE, tilt=-6, cx=320):
                                                             rect(252, 44, 136, 270, 12, fill=screen)] + list(screen_items))])
 
 
+def voice_photo(svg, photo):
+    """A voice message at bedtime with a photo under it (photo items drawn in x 262–378, y 104–254),
+    the phone held up in a dark room by the lamp."""
+    svg.add(rect(0, 0, 640, 360, fill=P.NIGHT), circle(320, 180, 150, fill=P.NIGHT_DEEP, opacity=0.6))
+    screen = [rect(240, 20, 160, 320, 26, fill=P.INK), rect(252, 44, 136, 270, 12, fill=P.SURFACE), bubble(262, 58, 100, 32, P.BLUE_LIGHT)]
+    screen += list(photo) + [bubble(282, 266, 90, 30, P.BORDER, False)]
+    svg.add(kit.rotate(-6, 320, 180, screen), circle(430, 60, 22, fill=P.RED), lamp(90, 340, 150, True))
+
+
 def laptop(x, y, w=200, screen=P.BLUE_PALE, content=None):
     """An open laptop standing on a surface at y."""
     h = w * 0.62
@@ -445,15 +454,6 @@ def leaves(seed, count, x0, y0, x1, y1, colours=(P.ORANGE, P.RED_LIGHT, P.ORANGE
         k = (k * 61 + 23) % 991
         x, y = x0 + k % int(x1 - x0), y0 + (k * 5) % int(y1 - y0)
         items.append(kit.rotate(k % 180, x, y, [ellipse(x, y, 9, 4.5, fill=colours[i % len(colours)])]))
-    return items
-
-
-def snowflakes(seed, count, x0, y0, x1, y1, colour=P.SURFACE):
-    items = []
-    k = seed
-    for _ in range(count):
-        k = (k * 43 + 19) % 983
-        items.append(circle(x0 + k % int(x1 - x0), y0 + (k * 11) % int(y1 - y0), 2.5 + k % 3, fill=colour, opacity=0.9))
     return items
 
 

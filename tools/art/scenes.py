@@ -6,6 +6,8 @@ from kit import circle, ellipse, line, path, poly, rect
 import palette as P
 import scenery as S
 import scenes_home
+import scenes_town
+import scenes_work
 
 
 def event_default():
@@ -325,16 +327,11 @@ def phone():
 def snow_photo():
     """A voice message at bedtime, and the photo under it: snow on the roofs at home."""
     svg = S.canvas()
-    svg.add(rect(0, 0, 640, 360, fill=P.NIGHT), circle(320, 180, 150, fill=P.NIGHT_DEEP, opacity=0.6))
-    screen = [rect(240, 20, 160, 320, 26, fill=P.INK), rect(252, 44, 136, 270, 12, fill=P.SURFACE),
-              S.bubble(262, 58, 100, 32, P.BLUE_LIGHT),
-              rect(262, 104, 116, 150, 8, fill=P.INK_LIGHT), rect(262, 200, 116, 54, 8, fill=P.SURFACE)]
+    photo = [rect(262, 104, 116, 150, 8, fill=P.INK_LIGHT), rect(262, 200, 116, 54, 8, fill=P.SURFACE)]
     for x, w in ((272, 40), (322, 46)):
-        screen += [rect(x, 176, w, 34, 2, fill=P.WOOD), path(f"M{x - 6} 178 L{x + w / 2} 150 L{x + w + 6} 178 Z", fill=P.SURFACE)]
-    screen += [circle(262 + (i * 37) % 116, 112 + (i * 23) % 60, 3, fill=P.SURFACE) for i in range(12)]
-    screen += [S.bubble(282, 266, 90, 30, P.BORDER, False)]
-    svg.add(kit.rotate(-6, 320, 180, screen))
-    svg.add(circle(430, 60, 22, fill=P.RED), S.lamp(90, 340, 150, True))
+        photo += [rect(x, 176, w, 34, 2, fill=P.WOOD), path(f"M{x - 6} 178 L{x + w / 2} 150 L{x + w + 6} 178 Z", fill=P.SURFACE)]
+    photo += [circle(262 + (i * 37) % 116, 112 + (i * 23) % 60, 3, fill=P.SURFACE) for i in range(12)]
+    S.voice_photo(svg, photo)
     return svg
 
 
@@ -737,7 +734,7 @@ SCENES = {
     "clinic": clinic, "sick": sick, "payday": payday, "bank": bank, "party": party, "cat": cat,
     "game_console": game_console, "convention": convention, "fortune_temple": fortune_temple,
     "Event_default": event_default, "Events_Special": events_special,
-    **scenes_home.SCENES,
+    **scenes_home.SCENES, **scenes_town.SCENES, **scenes_work.SCENES,
 }
 
 

@@ -26,7 +26,7 @@ def snooze():
     S.room(svg, P.ORANGE_PALE, P.SAND, 290)
     svg.add(S.window(440, 40, 140, 110, P.BLUE_LIGHT), S.sunbeam(440, 580, 150, 290, -150))
     svg.add(S.bed(60, 240, 330, P.BLUE_LIGHT), ellipse(160, 214, 70, 30, fill=P.BLUE_LIGHT),
-            circle(100, 208, 12, fill=P.HAIR["dark"]), _bedside(430), S.clock(485, 206, 26, 8, 25),
+            ellipse(106, 210, 16, 10, fill=P.HAIR["dark"]), _bedside(430), S.clock(485, 206, 26, 8, 25),
             S.phone(520, 220, 0.4, P.BLUE_PALE))
     return svg
 
@@ -308,40 +308,42 @@ def _evening_wall(svg):
 
 
 def family_call():
-    """Mum and Dad squeezed into one video call, Dad's forehead mostly."""
+    """Mum on video with the camera on the ceiling: half a minute of light bulb, then her face."""
     svg = S.canvas()
     _evening_wall(svg)
-    svg.add(S.handset([rect(252, 44, 136, 270, 12, fill=P.ORANGE_PALE), rect(252, 200, 136, 114, 12, fill=P.WOOD),
-                       S.bust(290, 190, 0.8, MOM, "smile", "bun", bottom=314), S.bust(356, 170, 0.8, DAD, "open", bottom=314),
-                       circle(290, 296, 11, fill=P.RED), circle(350, 296, 11, fill=P.GREEN)]))
+    svg.add(S.handset([rect(252, 44, 136, 270, 12, fill=P.PAPER), line(320, 44, 320, 110, P.INK_LIGHT, 3),
+                       circle(320, 130, 26, fill=P.ORANGE_PALE), circle(320, 130, 46, fill=P.ORANGE_LIGHT, opacity=0.35),
+                       rect(312, 104, 16, 10, 3, fill=P.GREY), S.bust(300, 290, 0.9, MOM, "open", "bun", bottom=314)]))
     return svg
 
 
 def mom_summer():
-    """Mum on video saying it is hot at home: the fan going, the window white with sun."""
+    """Mum's bedtime voice message in summer: the photo is red chillies drying in the yard at home."""
     svg = S.canvas()
-    _evening_wall(svg)
-    _call(svg, MOM, [rect(252, 44, 136, 270, 12, fill=P.ORANGE_PALE), rect(262, 70, 60, 50, 4, fill=P.SURFACE),
-                     S.sun(292, 95, 10), circle(372, 210, 22, fill=P.BLUE_LIGHT), line(372, 232, 372, 300, P.INK_LIGHT, 5)])
+    photo = [rect(262, 104, 116, 150, 8, fill=P.ORANGE_PALE), S.sun(352, 126, 10), rect(262, 190, 116, 64, 8, fill=P.SAND),
+             ellipse(320, 206, 52, 16, fill=P.WOOD)]
+    photo += [ellipse(284 + (i * 13) % 72, 200 + (i * 7) % 14, 7, 3.5, fill=P.RED) for i in range(12)]
+    S.voice_photo(svg, photo)
     return svg
 
 
 def mom_autumn():
-    """Mum on video saying it has turned cold: leaves past the window behind her."""
+    """Mum's bedtime voice message as it turns cold: the photo is the persimmon tree full of fruit."""
     svg = S.canvas()
-    _evening_wall(svg)
-    _call(svg, MOM, [rect(252, 44, 136, 270, 12, fill=P.BLUE_PALE), rect(262, 60, 70, 60, 4, fill=P.ORANGE_LIGHT),
-                     S.leaves(5, 8, 266, 64, 328, 116, (P.ORANGE, P.RED))])
+    photo = [rect(262, 104, 116, 150, 8, fill=P.BLUE_LIGHT), path("M270 250 C300 200 320 160 360 120", stroke=P.WOOD_DARK, width=6),
+             path("M300 196 C320 190 340 184 370 190 M316 168 C300 150 290 140 270 136", stroke=P.WOOD_DARK, width=4)]
+    photo += [circle(x, y, 9, fill=P.ORANGE) for x, y in ((330, 140), (350, 196), (290, 150), (312, 182), (276, 132), (362, 170), (340, 160))]
+    S.voice_photo(svg, photo)
     return svg
 
 
 def mom_spring():
-    """Mum on video: spring at home, the blossom out on the tree by the gate."""
+    """Mum's bedtime voice message in spring: the photo is the rapeseed in flower at home."""
     svg = S.canvas()
-    _evening_wall(svg)
-    blossom = [circle(262 + (i * 29) % 80, 60 + (i * 17) % 60, 7, fill=(P.RED_PALE, P.SURFACE, P.RED_LIGHT)[i % 3]) for i in range(12)]
-    _call(svg, MOM, [rect(252, 44, 136, 270, 12, fill=P.GREEN_LIGHT), path("M256 130 C280 110 300 90 330 70", stroke=P.WOOD_DARK, width=5)]
-          + blossom)
+    photo = [rect(262, 104, 116, 150, 8, fill=P.BLUE_LIGHT), path("M262 170 C300 160 340 166 378 156 V254 H262 Z", fill=P.GREEN),
+             path("M262 190 C300 180 340 186 378 178 V254 H262 Z", fill=P.ORANGE_LIGHT)]
+    photo += [circle(266 + (i * 19) % 110, 200 + (i * 11) % 50, 4, fill=P.ORANGE) for i in range(14)]
+    S.voice_photo(svg, photo)
     return svg
 
 
@@ -417,6 +419,30 @@ def wedding_invite():
     return svg
 
 
+def mountain_photo():
+    """A photo from a place with no signal: a ridge, a sea of cloud, a narrow path."""
+    svg = S.canvas()
+    svg.add(rect(0, 0, 640, 360, fill=P.BLUE_PALE), circle(320, 180, 150, fill=P.SURFACE, opacity=0.5))
+    svg.add(S.handset([rect(252, 44, 136, 270, 12, fill=P.BLUE_LIGHT), S.sun(350, 90, 12, P.ORANGE_LIGHT),
+                       path("M252 220 L300 130 L330 170 L360 120 L388 180 V314 H252 Z", fill=P.INK_SOFT),
+                       path("M300 130 L312 152 L290 152 Z M360 120 L372 140 L350 140 Z", fill=P.SURFACE),
+                       ellipse(280, 230, 50, 16, fill=P.SURFACE), ellipse(360, 240, 50, 14, fill=P.SURFACE),
+                       path("M320 314 C316 280 336 262 326 236", stroke=P.SAND, width=5)]))
+    return svg
+
+
+def flat_listing():
+    """The agent's listing in the evening: a south-facing flat with a balcony, four stops nearer."""
+    svg = S.canvas()
+    _evening_wall(svg)
+    svg.add(S.handset([rect(262, 60, 116, 120, 6, fill=P.PAPER), rect(262, 60, 116, 120, 6, stroke=P.INK_LIGHT, width=4),
+                       line(320, 60, 320, 130, P.INK_LIGHT, 4), line(262, 130, 350, 130, P.INK_LIGHT, 4),
+                       rect(270, 68, 40, 24, 3, fill=P.BLUE_PALE), rect(330, 140, 40, 32, 3, fill=P.GREEN_LIGHT),
+                       S.sun(366, 80, 8), rect(262, 196, 116, 14, 7, fill=P.BORDER), rect(262, 220, 70, 14, 7, fill=P.BORDER),
+                       rect(262, 260, 116, 34, 17, fill=P.BLUE)]))
+    return svg
+
+
 SCENES = {
     "snooze": snooze, "sleep_in": sleep_in, "bed_scroll": bed_scroll, "upstairs_noise": upstairs_noise,
     "night_window": night_window, "wash_up": wash_up, "shower": shower, "brunch": brunch, "cooking": cooking,
@@ -426,5 +452,5 @@ SCENES = {
     "friend_call": friend_call, "stretch": stretch, "home_desk_night": home_desk_night,
     "family_call": family_call, "mom_summer": mom_summer, "mom_autumn": mom_autumn, "mom_spring": mom_spring,
     "leak_photo": leak_photo, "night_chat": night_chat, "rent_bill": rent_bill, "shopping_cart": shopping_cart,
-    "wedding_invite": wedding_invite,
+    "wedding_invite": wedding_invite, "mountain_photo": mountain_photo, "flat_listing": flat_listing,
 }
