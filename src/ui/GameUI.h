@@ -73,6 +73,8 @@ public:
                                        std::function<void()> onCancelled) override;
 
     void ShowLunchCheckPrompt(std::function<void()> onConfirmed);
+    // The question on the confirmation panel; null when none is open.
+    const Prompt* ShowingPrompt() const { return _context.prompts.Showing(); }
     // The low-stat warning as a notice, with nothing to choose.
     void CheckLowStatWarningPopup();
     // The preview of a choice's changes; nothing is applied.

@@ -72,6 +72,9 @@ void AddStandardCommands(DriverCommands& commands)
     AddWidgetCommands(commands);
     AddScreenCommands(commands);
     AddSessionCommands(commands);
+#ifndef __EMSCRIPTEN__
+    AddPlayCommands(commands);
+#endif
 }
 
 }  // namespace app

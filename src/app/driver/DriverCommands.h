@@ -66,5 +66,8 @@ void AddTimeCommands(DriverCommands& commands);
 void AddWidgetCommands(DriverCommands& commands);
 void AddScreenCommands(DriverCommands& commands);
 void AddSessionCommands(DriverCommands& commands);
+// Playing through the screens as the simulator's players do; not in the browser build, which
+// has no designers' tools.
+void AddPlayCommands(DriverCommands& commands);
 
 }  // namespace app
