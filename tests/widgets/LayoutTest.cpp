@@ -1,5 +1,6 @@
 #include "engine/widgets/Container.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Motion.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/WidgetTree.h"
@@ -161,3 +162,61 @@ TEST(Graphic, InSubtreeFindsHiddenPartsToo)
 }
 
 }  // namespace
+
+namespace {
+
+// A card rising into place, frame by frame as the scene runs sequences.
+struct RisingCard {
+    RisingCard()
+    {
+        card.SetLayout(RectLayout::At({24, 344}, {672, 892}));
+        runner.BeginFrame(++frame);
+    }
+    void Frame(float dt)
+    {
+        runner.BeginFrame(++frame);
+        runner.Tick(dt);
+    }
+    WidgetTree tree;
+    Panel& card = tree.root().AddChild<Panel>("eventPanel");
+    engine::SequenceRunner runner;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace
+
+TEST(Motion, ACardRisesAndFadesInThenRestsInItsPlaceAndTheTreeKnowsWhileItMoves)
+{
+    struct Case {
+        const char* what;
+        bool reduceMotion;
+        float lowestY;  // where the card starts
+    } const cases[] = {{"motion", false, 344 + APPEAR_RISE}, {"reduced motion: a fade only", true, 344}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RisingCard s;
+        s.tree.SetPresentation({.reduceMotion = c.reduceMotion});
+        s.runner.Start(RiseIn(s.card));
+        EXPECT_EQ(s.tree.moving(), 1);
+        EXPECT_FLOAT_EQ(s.card.opacity(), 0.0f);
+        EXPECT_FLOAT_EQ(s.card.layout().position.y, c.lowestY);
+        s.Frame(APPEAR_SECONDS / 2);
+        EXPECT_GT(s.card.opacity(), 0.5f) << "it eases out: more than half there at half time";
+        s.Frame(APPEAR_SECONDS);
+        EXPECT_FLOAT_EQ(s.card.opacity(), 1.0f);
+        EXPECT_FLOAT_EQ(s.card.layout().position.y, 344.0f);
+        EXPECT_EQ(s.tree.moving(), 0);
+    }
+}
+
+TEST(Motion, AMotionStoppedHalfWayLeavesTheCardInItsPlace)
+{
+    RisingCard s;
+    engine::SequenceHandle rising = s.runner.Start(RiseIn(s.card));
+    s.Frame(APPEAR_SECONDS / 3);
+    rising.Stop();
+    s.Frame(0.0f);
+    EXPECT_FLOAT_EQ(s.card.opacity(), 1.0f);
+    EXPECT_FLOAT_EQ(s.card.layout().position.y, 344.0f);
+    EXPECT_EQ(s.tree.moving(), 0);
+}

@@ -34,6 +34,8 @@ public:
     const engine::widgets::Viewport& viewport() const { return _view; }
     void Resize(int width, int height) { _view = engine::widgets::Viewport(width, height); }
 
+    // Then the motions under way to their end (a card rising in), so what is read or
+    // photographed next is the settled screen.
     void RunFrames(long count);
 
     // Null, with the reason in `error`, when nothing can be rendered.

@@ -86,6 +86,11 @@ public:
     double lastAppearance() const { return _lastAppearance; }
     void NoteAppearance(double seconds) { _lastAppearance = seconds; }
 
+    // Motions under way (Motion.h).
+    int moving() const { return _moving; }
+    void BeginMotion() { ++_moving; }
+    void EndMotion() { --_moving; }
+
     // Frame bookkeeping for destroyed widgets: kept until the frame after next, when their
     // scene objects are gone too.
     void Bury(std::unique_ptr<Widget> widget);
@@ -108,6 +113,7 @@ private:
     float _referenceHeight = REFERENCE_HEIGHT;
     Color _background{0.96f, 0.95f, 0.92f, 1.0f};
     Presentation _presentation;
+    int _moving = 0;
 };
 
 }  // namespace engine::widgets

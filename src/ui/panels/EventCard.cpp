@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/widgets/WidgetTree.h"
+#include "engine/widgets/Motion.h"
 #include "ui/ScreenContext.h"
 #include "ui/widgets/RelationText.h"
 #include "ui/widgets/ScrollingText.h"
@@ -58,6 +59,10 @@ void EventCard::FitToText(const std::string& text, bool withColleague)
 void EventCard::Show(const EventData& evt)
 {
     ui::SetShown(eventPanel, true);
+    if (eventPanel) {
+        _arrival.Stop();  // the card before settles in its place first
+        _arrival = ctx().StartSequence(engine::widgets::RiseIn(*eventPanel));
+    }
     ui::SetText(eventTitleText, evt.eventTitle);
     ui::SetPicture(eventImage, ctx().LoadEventImage(evt.eventImage));
     const std::string& text = evt.eventDes.empty() ? evt.eventTitle : evt.eventDes;

@@ -7,6 +7,7 @@
 
 #include "data/ChoiceOption.h"
 #include "data/EventData.h"
+#include "engine/Sequence.h"
 #include "ui/ScreenPanel.h"
 
 namespace game {
@@ -39,6 +40,8 @@ public:
     static int GetMoneyDelta(const ChoiceOption* opt);
 
 private:
+    engine::SequenceHandle _arrival;  // the card rising in
+
     void ShowEventNpc(const std::string& npcId);
     // A text longer than its box takes the colleague strip's room on a card without one, then
     // room from the picture (down to half its height), so that it reads without a cut.

@@ -1,0 +1,50 @@
+#include "engine/widgets/Motion.h"
+
+#include <cmath>
+
+namespace engine::widgets {
+namespace {
+
+RectLayout Lowered(RectLayout layout, float by)
+{
+    if (layout.StretchesY()) {
+        layout.offsets.top += by;
+        layout.offsets.bottom -= by;
+    } else {
+        layout.position.y += by;
+    }
+    return layout;
+}
+
+// Fast at first, settling gently.
+float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t); }
+
+// Puts the widget back in its place when the motion ends or is stopped.
+struct Settle {
+    Widget& w;
+    RectLayout home;
+    ~Settle()
+    {
+        w.SetLayout(home);
+        w.SetOpacity(1.0f);
+    }
+};
+
+}  // namespace
+
+Sequence RiseIn(Widget& w)
+{
+    MotionGuard guard(w.tree());
+    const bool rise = !(w.tree() && w.tree()->presentation().reduceMotion);
+    Settle settle{w, w.layout()};
+    // Named, not a temporary of the await: GCC 12 destroys such a temporary twice when the
+    // sequence is stopped while it waits.
+    Tween step{APPEAR_SECONDS, [&w, &settle, rise](float t) {
+                   const float eased = EaseOut(t);
+                   w.SetOpacity(eased);
+                   if (rise) w.SetLayout(Lowered(settle.home, std::round(APPEAR_RISE * (1.0f - eased))));
+               }};
+    co_await step;
+}
+
+}  // namespace engine::widgets

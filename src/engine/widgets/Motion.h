@@ -1,0 +1,39 @@
+#pragma once
+// Motion of the screens: a panel rising into place as it fades in. A motion is a sequence on
+// the frame loop, so the loop sleeps again once it ends; while one runs the tree counts it
+// (moving()), and the driver runs motions to their end before it reads or photographs the
+// screen, so the screen tests see the settled screen.
+
+#include "engine/Sequence.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetTree.h"
+
+namespace engine::widgets {
+
+// The design's appear time (150–250 ms).
+inline constexpr float APPEAR_SECONDS = 0.22f;
+inline constexpr float APPEAR_RISE = 32.0f;  // reference units
+
+// Counts one motion on the tree for its lifetime.
+class MotionGuard {
+public:
+    explicit MotionGuard(WidgetTree* tree) : _tree(tree)
+    {
+        if (_tree) _tree->BeginMotion();
+    }
+    ~MotionGuard()
+    {
+        if (_tree) _tree->EndMotion();
+    }
+    MotionGuard(const MotionGuard&) = delete;
+    MotionGuard& operator=(const MotionGuard&) = delete;
+
+private:
+    WidgetTree* _tree;
+};
+
+// Fades `w` in while it rises APPEAR_RISE into its place (only fades with reduced motion). A
+// motion stopped half way leaves the widget where it belongs, fully shown.
+Sequence RiseIn(Widget& w);
+
+}  // namespace engine::widgets
