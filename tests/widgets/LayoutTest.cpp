@@ -196,7 +196,7 @@ TEST(Motion, ACardRisesAndFadesInThenRestsInItsPlaceAndTheTreeKnowsWhileItMoves)
         SCOPED_TRACE(c.what);
         RisingCard s;
         s.tree.SetPresentation({.reduceMotion = c.reduceMotion});
-        s.runner.Start(RiseIn(s.card));
+        s.tree.Track(s.runner.Start(RiseIn(s.card)));
         EXPECT_EQ(s.tree.moving(), 1);
         EXPECT_FLOAT_EQ(s.card.opacity(), 0.0f);
         EXPECT_FLOAT_EQ(s.card.layout().position.y, c.lowestY);
@@ -209,13 +209,12 @@ TEST(Motion, ACardRisesAndFadesInThenRestsInItsPlaceAndTheTreeKnowsWhileItMoves)
     }
 }
 
-TEST(Motion, AMotionStoppedHalfWayLeavesTheCardInItsPlace)
+TEST(Motion, AMotionSettledHalfWayLeavesTheCardInItsPlace)
 {
     RisingCard s;
-    engine::SequenceHandle rising = s.runner.Start(RiseIn(s.card));
+    s.tree.Track(s.runner.Start(RiseIn(s.card)));
     s.Frame(APPEAR_SECONDS / 3);
-    rising.Stop();
-    s.Frame(0.0f);
+    s.tree.SettleMotions();
     EXPECT_FLOAT_EQ(s.card.opacity(), 1.0f);
     EXPECT_FLOAT_EQ(s.card.layout().position.y, 344.0f);
     EXPECT_EQ(s.tree.moving(), 0);

@@ -32,9 +32,7 @@ engine::widgets::Canvas& DriverSession::canvas()
 void DriverSession::RunFrames(long count)
 {
     for (long i = 0; i < count; ++i) _host.scene().Tick(_step);
-    // A bound, so a motion that never ends cannot hang the driver.
-    constexpr int MOST_MOTION_FRAMES = 120;
-    for (int i = 0; i < MOST_MOTION_FRAMES && canvas().tree().moving() > 0; ++i) _host.scene().Tick(_step);
+    canvas().tree().SettleMotions();
 }
 
 render::OffscreenRenderer* DriverSession::Offscreen(std::string& error)

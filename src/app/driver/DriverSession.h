@@ -34,8 +34,9 @@ public:
     const engine::widgets::Viewport& viewport() const { return _view; }
     void Resize(int width, int height) { _view = engine::widgets::Viewport(width, height); }
 
-    // Then the motions under way to their end (a card rising in), so what is read or
-    // photographed next is the settled screen.
+    // Then settles the motions under way (a card rising in) where they end, without running
+    // time, so what is read or photographed next is the settled screen and a panel's appear
+    // guard still counts from its appearance.
     void RunFrames(long count);
 
     // Null, with the reason in `error`, when nothing can be rendered.

@@ -34,7 +34,6 @@ struct Settle {
 
 Sequence RiseIn(Widget& w)
 {
-    MotionGuard guard(w.tree());
     const bool rise = !(w.tree() && w.tree()->presentation().reduceMotion);
     Settle settle{w, w.layout()};
     // Named, not a temporary of the await: GCC 12 destroys such a temporary twice when the

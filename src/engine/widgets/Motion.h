@@ -1,8 +1,9 @@
 #pragma once
 // Motion of the screens: a panel rising into place as it fades in. A motion is a sequence on
-// the frame loop, so the loop sleeps again once it ends; while one runs the tree counts it
-// (moving()), and the driver runs motions to their end before it reads or photographs the
-// screen, so the screen tests see the settled screen.
+// the frame loop, so the loop sleeps again once it ends. Started, it is handed to the tree
+// (WidgetTree::Track), and the driver settles the motions under way before it reads or
+// photographs the screen, so the screen tests see the settled screen. Every motion stopped
+// half way leaves its widgets as they would end.
 
 #include "engine/Sequence.h"
 #include "engine/widgets/Widget.h"
@@ -13,24 +14,6 @@ namespace engine::widgets {
 // The design's appear time (150–250 ms).
 inline constexpr float APPEAR_SECONDS = 0.22f;
 inline constexpr float APPEAR_RISE = 32.0f;  // reference units
-
-// Counts one motion on the tree for its lifetime.
-class MotionGuard {
-public:
-    explicit MotionGuard(WidgetTree* tree) : _tree(tree)
-    {
-        if (_tree) _tree->BeginMotion();
-    }
-    ~MotionGuard()
-    {
-        if (_tree) _tree->EndMotion();
-    }
-    MotionGuard(const MotionGuard&) = delete;
-    MotionGuard& operator=(const MotionGuard&) = delete;
-
-private:
-    WidgetTree* _tree;
-};
 
 // Fades `w` in while it rises APPEAR_RISE into its place (only fades with reduced motion). A
 // motion stopped half way leaves the widget where it belongs, fully shown.

@@ -1,6 +1,7 @@
 #include "engine/widgets/WidgetTree.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/GameObject.h"
 
@@ -54,6 +55,28 @@ void WidgetTree::BeginFrame(std::uint64_t frame)
 {
     _frame = frame;
     std::erase_if(_buried, [frame](const Buried& b) { return frame > b.frame + 1; });
+}
+
+SequenceHandle WidgetTree::Track(SequenceHandle motion)
+{
+    std::erase_if(_motions, [](const SequenceHandle& m) { return !m.Running(); });
+    _motions.push_back(motion);
+    return motion;
+}
+
+std::size_t WidgetTree::moving() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(_motions.begin(), _motions.end(), [](const SequenceHandle& m) { return m.Running(); }));
+}
+
+void WidgetTree::SettleMotions()
+{
+    // Taken out first: a motion's end may start another, which is settled in the next round.
+    for (int round = 0; round < 8 && !_motions.empty(); ++round) {
+        std::vector<SequenceHandle> motions = std::exchange(_motions, {});
+        for (SequenceHandle& m : motions) m.Stop();
+    }
 }
 
 }  // namespace engine::widgets

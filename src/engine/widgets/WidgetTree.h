@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Sequence.h"
 #include "engine/widgets/Color.h"
 #include "engine/widgets/Container.h"
 #include "engine/widgets/Viewport.h"
@@ -86,10 +87,11 @@ public:
     double lastAppearance() const { return _lastAppearance; }
     void NoteAppearance(double seconds) { _lastAppearance = seconds; }
 
-    // Motions under way (Motion.h).
-    int moving() const { return _moving; }
-    void BeginMotion() { ++_moving; }
-    void EndMotion() { --_moving; }
+    // Motions under way (Motion.h). Settling stops them, and a stopped motion leaves its widgets
+    // where they end; no time runs, so a panel's appear guard still counts from its appearance.
+    SequenceHandle Track(SequenceHandle motion);
+    std::size_t moving() const;
+    void SettleMotions();
 
     // Frame bookkeeping for destroyed widgets: kept until the frame after next, when their
     // scene objects are gone too.
@@ -113,7 +115,7 @@ private:
     float _referenceHeight = REFERENCE_HEIGHT;
     Color _background{0.96f, 0.95f, 0.92f, 1.0f};
     Presentation _presentation;
-    int _moving = 0;
+    std::vector<SequenceHandle> _motions;
 };
 
 }  // namespace engine::widgets

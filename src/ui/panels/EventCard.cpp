@@ -62,6 +62,7 @@ void EventCard::Show(const EventData& evt)
     if (eventPanel) {
         _arrival.Stop();  // the card before settles in its place first
         _arrival = ctx().StartSequence(engine::widgets::RiseIn(*eventPanel));
+        if (eventPanel->tree()) eventPanel->tree()->Track(_arrival);
     }
     ui::SetText(eventTitleText, evt.eventTitle);
     ui::SetPicture(eventImage, ctx().LoadEventImage(evt.eventImage));
