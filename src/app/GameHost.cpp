@@ -64,15 +64,16 @@ GameHost::GameHost(const Options& options)
         _prefs = std::move(store);
         if (!_problem.empty()) return;
     }
-#ifndef __EMSCRIPTEN__
-    // The page stays silent for now: opening SDL's audio at the first tap stops the page's frame
-    // loop, so the game would freeze on its first screen.
     if (!options.headless && !options.noAudio) {
         // Nothing of SDL's audio starts here: the device opens at the first sound.
-        _sound = std::make_unique<render::SdlSoundPlayer>(_resources, false);
+#ifdef __EMSCRIPTEN__
+        constexpr bool WAIT_FOR_GESTURE = true;
+#else
+        constexpr bool WAIT_FOR_GESTURE = false;
+#endif
+        _sound = std::make_unique<render::SdlSoundPlayer>(_resources, WAIT_FOR_GESTURE);
         _sound->SetVolume(engine::PlayerSettings::Load(*_prefs).Loudness());
     }
-#endif
     RegisterComponents(_registry, options.scene);
     engine::Services services;
     services.random = &_random;

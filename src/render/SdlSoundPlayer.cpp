@@ -13,6 +13,14 @@
 
 #include "engine/Log.h"
 
+#ifdef __EMSCRIPTEN__
+// A function of the page's own, not EM_ASM: that one names its arguments $0, $1, which C++
+// reads as identifiers with a dollar.
+EM_JS(void, rd_vibrate, (int milliseconds), {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+#endif
+
 namespace render {
 namespace {
 
@@ -65,7 +73,7 @@ void SdlSoundPlayer::Vibrate([[maybe_unused]] int milliseconds)
 #ifdef __EMSCRIPTEN__
     // A buzz is sound's quiet sibling: it follows the sound setting.
     if (_volume > 0.0f && _allowed) {
-        EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+        rd_vibrate(milliseconds);
     }
 #endif
 }

@@ -154,6 +154,12 @@ async function clockShown(page) {
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
   const { browser, page } = await launchPhone();
+  // A page that makes sound before a touch is refused it, and the browser says so in the console.
+  const audioComplaints = [];
+  page.on('console', (m) => { if (/AudioContext|autoplay/i.test(m.text())) audioComplaints.push(m.text()); });
+  // A script error thrown out of a frame stops the page's frame loop for good.
+  const pageErrors = [];
+  page.on('pageerror', (e) => pageErrors.push(e.message));
   try {
     // The gallery has buttons of every kind: touch must reach them through the canvas.
     await page.goto(`${url}?scene=scenes/gallery.json`, { waitUntil: 'load' });
@@ -178,11 +184,27 @@ async function main() {
     const { card, answered } = await answerCards(page, 2);
     const clock = await clockShown(page);
     console.log(`answered ${answered} cards by touch; now "${card.title}" at ${clock}`);
+    check(audioComplaints.length === 0,
+      `the sound starts only after a touch: no autoplay complaint (${audioComplaints.join('; ') || 'none'})`);
+    const audio = await page.evaluate(() => {
+      const sdl = window.Module && window.Module.SDL2;
+      return sdl && sdl.audioContext ? sdl.audioContext.state : 'never opened';
+    });
+    check(audio === 'running', `the touches made sound: the page's audio is ${audio}`);
+    check(pageErrors.length === 0, `no script error stopped a frame (${pageErrors.join('; ') || 'none'})`);
+
+    // The largest text size, chosen from the heads-up strip, is kept across the reload below.
+    await tapButton(page, 'btnHudSettings');
+    await tapButton(page, 'btnTextSize130');
+    await tapButton(page, 'btnSettingsClose');
     check(await storedInIndexedDb(page), 'the save point reached IndexedDB (the store file is there, as in memory)');
 
     await page.reload({ waitUntil: 'load' });
     await waitForFirstScreen(page);
     check(!!(await waitForButton(page, 'btnContinue').catch(() => null)), 'after a reload the menu offers 继续游戏');
+    const title = flatten(await shownWidgets(page)).find((w) => w.name === 'mainMenuTitle');
+    const titleSize = title && title.font ? title.font.size : 0;
+    check(Math.abs(titleSize - 48 * 1.3) < 0.01, `after a reload the text is still at 130 % (the menu title at ${titleSize})`);
     await tapButton(page, 'btnContinue');
     // The continue may open the save slots first: the automatic save is the one to load.
     const next = await waitForButton(page, ['slotAutoBtn', ...CARD_ANSWERS]);
