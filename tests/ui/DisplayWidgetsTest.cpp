@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Sequence.h"
+#include "engine/Text.h"
 #include "game/TestScene.h"
 #include "ui/widgets/AchievementItemUI.h"
 #include "ui/widgets/LifeStatDisplay.h"
@@ -69,6 +71,77 @@ TEST(StatBar, ABarWithoutPartsIsSkipped)
     Panel bar("bare");
     game::StatBarUI::FromWidget(bar).SetValue("体力", 10, std::nullopt);
     SUCCEED();
+}
+
+// A heads-up bar moving to a new value, frame by frame as the scene runs sequences.
+struct MovingBar {
+    MovingBar()
+    {
+        ui.SetValue("体力", 0, std::nullopt);
+        runner.BeginFrame(++frame);
+    }
+    void Frame(float dt)
+    {
+        runner.BeginFrame(++frame);
+        runner.Tick(dt);
+    }
+    Panel bar{"hudPower"};
+    Label& label = bar.AddChild<Label>("hudPowerLabel");
+    Slider& slider = bar.AddChild<Slider>("hudPowerSlider");
+    Label& value = bar.AddChild<Label>("hudPowerValue");
+    game::StatBarUI ui = game::StatBarUI::FromWidget(bar);
+    engine::SequenceRunner runner;
+    std::uint64_t frame = 0;
+};
+
+std::string Plain(int v) { return std::to_string(v); }
+
+TEST(StatBar, MovesAndCountsToItsValueAndAVitalFallingLowPulsesOnce)
+{
+    const struct {
+        const char* what;
+        const char* label;
+        int from, to;
+        game::StatBarUI::Format format;
+        const char* halfway;  // the number at half the move's time
+        const char* end;
+        bool pulses;
+    } cases[] = {
+        {"a vital falling low", "体力", 80, 10, Plain, "28", "10", true},
+        {"a vital already low falls further", "体力", 15, 5, Plain, "8", "5", false},
+        {"a vital rising", "体力", 10, 90, Plain, "70", "90", false},
+        {"money on pay day", "金钱", 100, 5100, [](int v) { return engine::text::FormatMoney(v); }, "3,850",
+         "5,100", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MovingBar b;
+        const Color fill = b.slider.fillColor();
+        b.runner.Start(game::StatBarUI::MoveTo(b.ui, c.label, c.from, c.to, c.format));
+        EXPECT_EQ(b.value.text(), c.format(c.from));
+        b.Frame(game::BAR_MOVE_SECONDS / 2);
+        EXPECT_EQ(b.value.text(), c.halfway);
+        b.Frame(game::BAR_MOVE_SECONDS / 2);
+        EXPECT_EQ(b.value.text(), c.end);
+        b.Frame(game::LOW_PULSE_SECONDS / 2);
+        EXPECT_EQ(b.slider.fillColor() == LOW, c.pulses) << "half way through the pulse the fill is the low colour";
+        b.Frame(game::LOW_PULSE_SECONDS);
+        EXPECT_EQ(b.runner.RunningCount(), 0u);
+        EXPECT_EQ(b.slider.fillColor(), fill);
+    }
+}
+
+TEST(StatBar, AMoveStoppedHalfWayShowsTheNewValue)
+{
+    MovingBar b;
+    const Color fill = b.slider.fillColor();
+    engine::SequenceHandle moving = b.runner.Start(game::StatBarUI::MoveTo(b.ui, "体力", 80, 10, Plain));
+    b.Frame(game::BAR_MOVE_SECONDS + game::LOW_PULSE_SECONDS / 3);  // into the pulse
+    moving.Stop();
+    EXPECT_EQ(b.value.text(), "10");
+    EXPECT_EQ(b.slider.value(), 10.0f);
+    EXPECT_EQ(b.value.color(), LOW);
+    EXPECT_EQ(b.slider.fillColor(), fill);
 }
 
 // One group of the life stat block per stat, all parts present.

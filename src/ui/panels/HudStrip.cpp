@@ -40,9 +40,9 @@ void HudStrip::UpdateAll()
 {
     // Every run refreshes the strip as it starts or continues; until then the menus stand
     // alone, with nothing of a game behind their scrims.
+    UpdateStatBars();  // before the strip shows, so that a strip appearing does not count
     ui::SetShown(hudPanel, true);
     UpdateTimeDisplay();
-    UpdateStatBars();
     UpdateSalaryDisplay();
     UpdateSiteDisplay();
     UpdateBuffStatus();
@@ -62,12 +62,24 @@ void HudStrip::UpdateStatBars()
 {
     const StatManager* stats = ctx().statManager;
     if (!stats || statBars.empty()) return;
+    engine::widgets::WidgetTree* tree = hudPanel ? hudPanel->tree() : nullptr;
+    // A bar moves only where the player watches it: not onto a strip that appears with its values.
+    const bool move = tree && hudPanel->activeInHierarchy() && !tree->presentation().reduceMotion;
     std::size_t index = 0;
     for (const auto& [name, value] : stats->GetDisplayStats()) {
         if (index >= statBars.size()) break;
-        const std::string text = UsesMoneyFormat(name) ? engine::text::FormatMoney(value) : std::to_string(value);
-        statBars[index].SetValue(name, value, text);
-        ++index;
+        StatBarUI& bar = statBars[index++];
+        if (bar.target == value) continue;
+        StatBarUI::Format format = [money = UsesMoneyFormat(name)](int v) {
+            return money ? engine::text::FormatMoney(v) : std::to_string(v);
+        };
+        bar.motion.Stop();  // the motion before ends at its own value, where this one starts
+        if (move && bar.target) {
+            bar.motion = tree->Track(ctx().StartSequence(StatBarUI::MoveTo(bar, name, *bar.target, value, format)));
+        } else {
+            bar.SetValue(name, value, format(value));
+        }
+        bar.target = value;
     }
 }
 

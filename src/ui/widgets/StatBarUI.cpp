@@ -1,8 +1,11 @@
 #include "ui/widgets/StatBarUI.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string_view>
 
+#include "data/StatTable.h"
 #include "ui/widgets/ScreenColors.h"
 
 namespace game {
@@ -13,7 +16,6 @@ constexpr float PERFORMANCE_MIN = -100.0f;
 constexpr float PERFORMANCE_MAX = 500.0f;
 constexpr float STAT_MIN = 0.0f;
 constexpr float STAT_MAX = 100.0f;
-constexpr int LOW_VALUE = 20;
 constexpr std::array<std::string_view, 4> LOW_WARNED_LABELS = {"体力", "精力", "健康", "金钱"};
 
 bool IsLowWarned(std::string_view label)
@@ -23,6 +25,29 @@ bool IsLowWarned(std::string_view label)
     }
     return false;
 }
+
+bool ShowsLow(std::string_view label, int value) { return IsLowWarned(label) && value < LOW_VITAL; }
+
+float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
+
+engine::widgets::Color Mix(const engine::widgets::Color& a, const engine::widgets::Color& b, float t)
+{
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// Leaves the bar at its end however the motion ends.
+struct BarSettle {
+    StatBarUI& bar;
+    const std::string& label;
+    int to;
+    const StatBarUI::Format& format;
+    engine::widgets::Color fill;
+    ~BarSettle()
+    {
+        bar.SetValue(label, to, format(to));
+        if (bar.slider) bar.slider->SetFillColor(fill);
+    }
+};
 
 }  // namespace
 
@@ -46,8 +71,26 @@ void StatBarUI::SetValue(const std::string& label, int value, const std::optiona
     }
     if (valueText) {
         valueText->SetText(displayStr ? *displayStr : std::to_string(value));
-        valueText->SetColor(IsLowWarned(label) && value < LOW_VALUE ? LOW_VALUE_COLOR : engine::widgets::Color::White());
+        valueText->SetColor(ShowsLow(label, value) ? LOW_VALUE_COLOR : engine::widgets::Color::White());
     }
+}
+
+engine::Sequence StatBarUI::MoveTo(StatBarUI bar, std::string label, int from, int to, Format format)
+{
+    BarSettle settle{bar, label, to, format, bar.slider ? bar.slider->fillColor() : engine::widgets::Color{}};
+    // Named, not temporaries of the await: GCC 12 destroys such a temporary twice when the
+    // sequence is stopped while it waits.
+    engine::Tween count{BAR_MOVE_SECONDS, [&](float t) {
+                            const int shown = static_cast<int>(std::lround(from + (to - from) * EaseOut(t)));
+                            bar.SetValue(label, shown, format(shown));
+                        }};
+    co_await count;
+    if (!bar.slider || !ShowsLow(label, to) || ShowsLow(label, from)) co_return;
+    engine::Tween pulse{LOW_PULSE_SECONDS, [&](float t) {
+                            const float swell = std::sin(t * std::numbers::pi_v<float>);
+                            bar.slider->SetFillColor(Mix(settle.fill, LOW_VALUE_COLOR, swell));
+                        }};
+    co_await pulse;
 }
 
 }  // namespace game
