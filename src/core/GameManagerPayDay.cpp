@@ -98,7 +98,8 @@ void GameManager::ProcessSalaryDay()
     review.total = engine::ClampToInt(std::int64_t{review.pay} + review.bonus);
     review.monthlySalary = _monthlySalary;
     review.warnings = _warnings;
-    statManager->Modify("Money", review.total);
+    review.rent = statManager->Rent();
+    statManager->Modify("Money", engine::ClampToInt(std::int64_t{review.total} - review.rent));
     statManager->ResetPerformance();
     _lastSalaryMonth = timeManager->GetCurrentMonth();
     eventManager->ForceNextEvent(MakePayDayCard(review, timeManager->CurrentHour(), timeManager->CurrentMinute()));

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/SaveData.h"
 #include "data/ScheduleNames.h"
 
 namespace game {
@@ -41,6 +42,9 @@ std::string Story(const PayReview& r)
         story += fmt::format("\n第{}次「{}」，老板终于松口：下个月起月薪{}元。", r.raiseCount, GradeName(r.grade),
                              r.monthlySalary);
     }
+    if (r.rent > FIRST_RENT) {
+        story += fmt::format("\n房租按新价扣走{}元，比第一个月多{}。", r.rent, r.rent - FIRST_RENT);
+    }
     return story;
 }
 
@@ -72,6 +76,7 @@ EventPtr MakePayDayCard(const PayReview& r, int hour, int minute)
                 r.bonus > 0 ? Item("绩效奖金", fmt::format("+{}元", r.bonus)) : std::string());
     text += Row(Item("合计入账", fmt::format("{}元", r.total)), Item("月薪", fmt::format("{}元", r.monthlySalary)));
     text += Item("警告", fmt::format("{} / {}", r.warnings, WARNINGS_TO_FIRE));
+    if (r.rent > 0) text += "\u3000\u3000" + Item("房租", fmt::format("-{}元", r.rent));
     evt->eventDes = std::move(text);
 
     ChoiceOption take;

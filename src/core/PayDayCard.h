@@ -12,7 +12,8 @@ struct PayReview {
     int monthlySalary = 0;  // after a raise this review gave
     int pay = 0;
     int bonus = 0;
-    int total = 0;
+    int total = 0;  // paid in, before the rent
+    int rent = 0;   // taken out the same day
     int warnings = 0;
     int raiseCount = 0;  // the reviews of this grade that earned the raise; 0: no raise
 };

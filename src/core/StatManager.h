@@ -73,6 +73,7 @@ public:
     int Weight() const { return _values[StatSlot(stat::WEIGHT)]; }
     int YesCount() const { return _values[StatSlot(stat::YES_COUNT)]; }
     int NoCount() const { return _values[StatSlot(stat::NO_COUNT)]; }
+    int Rent() const { return _values[StatSlot(stat::RENT)]; }
     int WorkProgress() const { return WorkStatus(); }
     int Mood() const { return Spirit(); }
     int Hunger() const { return Power(); }

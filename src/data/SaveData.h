@@ -46,6 +46,9 @@ struct FlagPair {
     }
 };
 
+// The rent of the flat a run starts in; a save from before the rent was kept pays it too.
+inline constexpr int FIRST_RENT = 3200;
+
 struct SaveData;
 // The stat fields, in the stat table's order (data/StatTable.h).
 template <class V>
@@ -81,6 +84,7 @@ struct SaveData {
     int weight = 0;
     int yesCount = 0;
     int noCount = 0;
+    int rent = FIRST_RENT;
     int monthlySalary = 8000;
     int warnings = 0;
     int qualifyCount = 0;
@@ -121,7 +125,7 @@ struct SaveData {
         v("currentHour", currentHour);
         v("currentMinute", currentMinute);
         v("weather", weather);
-        VisitSavedStats(*this, v);  // money … noCount
+        VisitSavedStats(*this, v);  // money … noCount, rent
         v("monthlySalary", monthlySalary);
         v("warnings", warnings);
         v("qualifyCount", qualifyCount);

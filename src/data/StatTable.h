@@ -40,6 +40,7 @@ inline constexpr std::string_view WEIGHT = "Weight";
 inline constexpr std::string_view YES_COUNT = "YesCount";
 inline constexpr std::string_view NO_COUNT = "NoCount";
 inline constexpr std::string_view WORK_DAY_SUMMARY = "WorkDaySummary";
+inline constexpr std::string_view RENT = "Rent";
 // Older names that the content tables still write.
 inline constexpr std::string_view MOOD = "Mood";
 inline constexpr std::string_view HUNGER = "Hunger";
@@ -55,6 +56,7 @@ inline constexpr int MAX_SET_PERF = 1000;
 inline constexpr int MAX_MONEY = 99999999;
 inline constexpr int MAX_SALARY = 9999999;
 inline constexpr int MAX_DAY_SALARY = 10000;
+inline constexpr int MAX_RENT = 99999;
 // Far beyond what a run reaches (a hundred choices a day for a hundred years is under four
 // million), and far enough from the end of int that counting on cannot overflow.
 inline constexpr int MAX_COUNT = 10'000'000;
@@ -69,6 +71,7 @@ enum class StatGroup {
     Ability,  // grows through the choices, shown only in the day summary's hidden lines
     Body,
     Tally,  // counts of answers: saved, but no content key reaches them
+    Bill,   // a standing cost the pay day takes; a card changes it for the months after
 };
 
 // What a change by key does to the stat.
@@ -222,6 +225,14 @@ inline constexpr std::array STATS = std::to_array<StatDef>({
      .group = StatGroup::Tally,
      .saved = &SaveData::noCount,
      .savedAs = "noCount"},
+    {.key = stat::RENT,
+     .displayName = "房租",
+     .max = MAX_RENT,
+     .initial = FIRST_RENT,
+     .group = StatGroup::Bill,
+     .hidden = true,
+     .saved = &SaveData::rent,
+     .savedAs = "rent"},
     {.key = stat::WORK_DAY_SUMMARY,
      .displayName = "工作总评分",
      .group = StatGroup::Work,

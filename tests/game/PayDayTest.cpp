@@ -1,4 +1,4 @@
-// The monthly pay day: grades, raises, firing and promotion, and the salary event.
+// The monthly pay day: grades, raises, firing and promotion, the rent, and the salary event.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@ struct Review {
     int qualifyCount = 0;
     int excellentCount = 0;
     int monthlySalary = 8000;
+    int rent = game::FIRST_RENT;
 };
 
 // A run on the last day before the first pay day (day 31 is 2026-09-02), in the given state.
@@ -33,6 +34,7 @@ void PrepareReview(CoreScene& world, const Review& r)
     world.game->SetQualifyCount(r.qualifyCount);
     world.game->SetExcellentCount(r.excellentCount);
     world.stats->ForceSet(game::stat::PERFORMANCE, r.performance);
+    world.stats->ForceSet(game::stat::RENT, r.rent);
     world.time->SetTime(30, 22, 0, "");
     world.screen->Take();
 }
@@ -67,7 +69,7 @@ TEST_P(PayDay, ReviewsTheMonth)
         EXPECT_FALSE(world.game->HasSave());
         return;
     }
-    EXPECT_EQ(world.stats->Money(), money + c.pay + c.bonus);
+    EXPECT_EQ(world.stats->Money(), money + c.pay + c.bonus - c.before.rent);
     EXPECT_EQ(world.stats->Performance(), 0);
     EXPECT_EQ(world.game->Warnings(), c.warnings);
     EXPECT_EQ(world.game->MonthlySalary(), c.monthlySalary);
@@ -78,7 +80,13 @@ TEST_P(PayDay, ReviewsTheMonth)
     EXPECT_THAT(text, HasSubstr(fmt::format("\n本月发放\u3000{}元", c.pay)));
     EXPECT_THAT(text,
                 HasSubstr(fmt::format("\n合计入账\u3000{}元\u3000\u3000月薪\u3000{}元\n", c.pay + c.bonus, c.monthlySalary)));
-    EXPECT_THAT(text, EndsWith(fmt::format("\n警告\u3000{} / 3", c.warnings)));
+    EXPECT_THAT(text, EndsWith(fmt::format("\n警告\u3000{} / 3\u3000\u3000房租\u3000-{}元", c.warnings, c.before.rent)));
+    if (c.before.rent > game::FIRST_RENT) {
+        EXPECT_THAT(text, HasSubstr(fmt::format("\n房租按新价扣走{}元，比第一个月多{}。\n", c.before.rent,
+                                                c.before.rent - game::FIRST_RENT)));
+    } else {
+        EXPECT_THAT(text, Not(HasSubstr("新价")));
+    }
     if (c.bonus > 0) {
         EXPECT_THAT(text, HasSubstr(fmt::format("\u3000\u3000绩效奖金\u3000+{}元\n", c.bonus)));
     } else {
@@ -128,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                            {.performance = 150, .qualifyCount = 11, .monthlySalary = 10000}, 10000, 0, 0, 10000),
                       Paid("TwentyFourthQualifiedRaises",
                            {.performance = 150, .qualifyCount = 23, .monthlySalary = 10000}, 10000, 0, 0, 15000,
-                           "\n第24次「合格」，老板终于松口：下个月起月薪15000元。")),
+                           "\n第24次「合格」，老板终于松口：下个月起月薪15000元。"),
+                      Paid("RaisedRentIsTakenAndNamed", {.performance = 150, .rent = 3400}, 8000, 0, 0),
+                      Paid("RentOfABiggerFlatAfterAnExcellentMonth", {.performance = 250, .rent = 5000}, 8000, 2000, 0)),
     CaseName{});
 
 TEST(PayDay, SalaryEventStandsInForTheMorningEvent)
@@ -150,7 +160,7 @@ TEST(PayDay, SalaryEventStandsInForTheMorningEvent)
     EXPECT_EQ(evt.eventDes,
               "主策路过你的工位，破天荒地点了点头。\n第3次「优秀」，老板终于松口：下个月起月薪10000元。\n\n"
               "本月绩效\u3000200\u3000\u3000评定\u3000优秀\n本月发放\u30008000元\u3000\u3000绩效奖金\u3000+2000元\n"
-              "合计入账\u300010000元\u3000\u3000月薪\u300010000元\n警告\u30000 / 3");
+              "合计入账\u300010000元\u3000\u3000月薪\u300010000元\n警告\u30000 / 3\u3000\u3000房租\u3000-3200元");
     // One button: the slip is taken, not answered.
     EXPECT_TRUE(evt.noOption.resultText.empty());
     EXPECT_EQ(evt.yesOption.resultText, "收下工资条");
@@ -184,7 +194,7 @@ TEST(PayDay, RaiseCountsFromTheNextReview)
 
     world.game->StartNextDay();  // day 61 is 2026-10-02
 
-    EXPECT_EQ(world.stats->Money(), money + 10000);
+    EXPECT_EQ(world.stats->Money(), money + 10000 - game::FIRST_RENT);
     EXPECT_EQ(world.game->LastSalaryMonth(), 10);
 }
 
@@ -220,7 +230,7 @@ TEST(PayDay, MonthWhoseSecondWasSpentAwakeIsReviewedOnTheThird)
     world.game->StartNextDay();
     EXPECT_EQ(world.time->CurrentDay(), 32);
     EXPECT_EQ(world.Shown(), "salary_result");
-    EXPECT_EQ(world.stats->Money(), money + 8000);
+    EXPECT_EQ(world.stats->Money(), money + 8000 - game::FIRST_RENT);
     EXPECT_EQ(world.game->LastSalaryMonth(), 9);
 
     world.time->SetTime(32, 22, 0, "");

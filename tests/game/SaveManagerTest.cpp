@@ -69,7 +69,7 @@ TEST_F(SaveManagerTest, SaveWritesEveryFieldInDeclarationOrder)
         "currentDay", "currentHour", "currentMinute", "weather", "money", "health", "spirit", "power",
         "workStatus", "workQuality", "daySalary", "performance", "salary", "levelDesign", "execution",
         "systemDesign", "combat", "numerical", "writing", "art", "programming", "communication", "management",
-        "luck", "sleep", "weight", "yesCount", "noCount", "monthlySalary", "warnings", "qualifyCount",
+        "luck", "sleep", "weight", "yesCount", "noCount", "rent", "monthlySalary", "warnings", "qualifyCount",
         "excellentCount", "lastSalaryMonth", "gotQualify", "gotGood", "gotExcellent", "outstandingCount",
         "currentSite", "npcAffinities", "npcMetList", "loveEndingId", "triggeredAffinityMilestones",
         "hadLunchToday", "gameStartTimeTicks", "saveTimeTicks", "dayStartSnapshot", "hiddenStartSnapshot",
@@ -156,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSave{"HiddenStatNegative", WithField(R"("art":-1)"), false},
         StoredSave{"DaySalaryAboveClamp", WithField(R"("daySalary":10001)"), false},
         StoredSave{"SalaryAboveClamp", WithField(R"("salary":10000000)"), false},
+        StoredSave{"RentAboveClamp", WithField(R"("rent":100000)"), false},
+        StoredSave{"NegativeRent", WithField(R"("rent":-1)"), false},
         // The debug panel sets the monthly salary and the affinities unclamped.
         StoredSave{"MonthlySalaryOfTheDebugPanel", WithField(R"("monthlySalary":10000000)"), true},
         StoredSave{"NegativeMonthlySalary", WithField(R"("monthlySalary":-5)"), true},
@@ -189,6 +191,14 @@ TEST_F(SaveManagerTest, NullSiteReadsAsHome)
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->currentSite, "在家");
     EXPECT_EQ(loaded->weather, "");
+}
+
+TEST_F(SaveManagerTest, SaveFromBeforeTheRentPaysTheFirstRent)
+{
+    Store("game_save", WithField(R"("money":900)"));
+    auto loaded = Fresh().Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->rent, game::FIRST_RENT);
 }
 
 TEST_F(SaveManagerTest, SlotHoldsTheGameWithItsTimes)

@@ -48,7 +48,7 @@ void PlayHalfADay(GameManager& gm)
     StatManager& sm = *gm.statManager;
     tm.SetTime(12, 15, 40, "阴");
     sm.RestoreSaved(SavedStats(
-        {4321, 66, 55, 44, 70, 60, 130, 900, 9000, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 31, 32}));
+        {4321, 66, 55, 44, 70, 60, 130, 900, 9000, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 31, 32, 3300}));
     sm.SnapshotDayStart();
     sm.Modify("Art", 3);
     sm.Modify("Money", -300);
@@ -118,9 +118,9 @@ TEST(SaveRoundTrip, KilledRightAfterASavePointContinuesWhereItWas)
                                  sm.WorkQuality(), sm.DaySalary(), sm.Performance(), sm.Salary(),
                                  sm.LevelDesign(), sm.Execution(), sm.SystemDesign(), sm.Combat(),
                                  sm.Numerical(), sm.Writing(), sm.Art(), sm.Programming(), sm.Communication(),
-                                 sm.Management(), sm.Luck(), sm.Sleep(), sm.Weight(), sm.YesCount(), sm.NoCount()};
+                                 sm.Management(), sm.Luck(), sm.Sleep(), sm.Weight(), sm.YesCount(), sm.NoCount(), sm.Rent()};
     EXPECT_EQ(stats, (std::vector<int>{4021, 60, 55, 44, 70, 60, 130, 900, 9000, 11, 12, 13, 14, 15, 16, 20, 18, 19,
-                                       20, 21, 22, 23, 31, 32}));
+                                       20, 21, 22, 23, 31, 32, 3300}));
     EXPECT_THAT(sm.GetActiveBuffs(), IsEmpty());
     EXPECT_EQ(sm.WorkDaySummary(), 42) << "recomputed from progress 70 and quality 60";
     EXPECT_EQ(sm.CaptureGradeTracking(), (game::GradeTracking{true, true, false, 7}));
@@ -187,7 +187,7 @@ TEST_F(SaveStateTest, SnapshotsAreKeyedByDisplayNameAndHiddenKey)
     EXPECT_EQ(Collect(d.hiddenStartSnapshot, &StatPair::key),
               (std::vector<std::string>{"LevelDesign", "Execution", "SystemDesign", "Combat", "Numerical", "Writing",
                                         "Art", "Programming", "Communication", "Management", "Luck", "Sleep",
-                                        "Weight"}));
+                                        "Weight", "Rent"}));
     EXPECT_EQ(d.hiddenStartSnapshot[6].value, 9);
     EXPECT_EQ(d.hiddenStartSnapshot[11].value, 80);
 }

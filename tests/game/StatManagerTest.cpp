@@ -222,7 +222,7 @@ TEST_F(StatManagerTest, RestoreSavedTrustsTheSaveAndClearsBuffs)
 {
     stats().AddBuff("小确幸", game::BuffTarget::Increase, 1.5f, 3, "Buff_SmallFortune", true);
     stats().RestoreSaved(
-        SavedStats({0, 150, 60, 40, 50, 50, 300, 900, 12000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 21, 22}));
+        SavedStats({0, 150, 60, 40, 50, 50, 300, 900, 12000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 21, 22, 3400}));
     EXPECT_EQ(stats().Money(), 0);
     EXPECT_EQ(stats().Health(), 150);
     EXPECT_EQ(stats().Spirit(), 60);
@@ -245,6 +245,7 @@ TEST_F(StatManagerTest, RestoreSavedTrustsTheSaveAndClearsBuffs)
     EXPECT_EQ(stats().Weight(), 13);
     EXPECT_EQ(stats().YesCount(), 21);
     EXPECT_EQ(stats().NoCount(), 22);
+    EXPECT_EQ(stats().Rent(), 3400);
     EXPECT_EQ(stats().WorkDaySummary(), 25);
     EXPECT_THAT(stats().GetActiveBuffs(), IsEmpty());
     EXPECT_THAT(changed, IsEmpty());

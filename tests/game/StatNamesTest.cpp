@@ -22,8 +22,9 @@ TEST(StatNames, DisplayNamesMatchExactly)
 TEST(StatNames, KnownStatsInTableOrder)
 {
     const auto& keys = StatNames::KnownStats();
-    ASSERT_EQ(keys.size(), 28u);
+    ASSERT_EQ(keys.size(), 29u);
     EXPECT_EQ(keys.front(), "Money");
-    EXPECT_EQ(keys[23], "TimeCost");
+    EXPECT_EQ(keys[22], "Rent");
+    EXPECT_EQ(keys[24], "TimeCost");
     EXPECT_EQ(keys.back(), "WorkProgress");
 }

@@ -78,7 +78,7 @@ TEST(AttriIconsNames, DisplayNamesAndAliases)
         {"Hygiene", "Hygiene"},     {"health", "health"},
     };
     for (const auto& c : cases) EXPECT_EQ(game::AttriIcons::GetDisplayName(c.stat), c.name);
-    EXPECT_EQ(game::AttriIcons::knownStats().size(), 28u);
+    EXPECT_EQ(game::AttriIcons::knownStats().size(), 29u);
 }
 
 }  // namespace

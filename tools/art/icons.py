@@ -58,6 +58,11 @@ def envelope(c):
             circle(24, 31, 4.5, stroke=c, width=W)]
 
 
+def house(c):
+    # A roof over a door: the flat the rent pays for.
+    return [s("M7 23 L24 9 L41 23 M11 20 V40 H37 V20", c), rect(20, 28, 8, 12, 2, stroke=c, width=W)]
+
+
 def chart(c):
     return [s("M7 41 H41", c), rect(10, 28, 6, 10, 2, stroke=c, width=W),
             rect(21, 20, 6, 18, 2, stroke=c, width=W), rect(32, 12, 6, 26, 2, stroke=c, width=W),
@@ -212,6 +217,7 @@ STATS = {
     "TimeCost": (hourglass, P.INK),
     "Relate": (people_heart, P.INK),
     "WorkDaySummary": (clipboard, P.INK),
+    "Rent": (house, P.ORANGE),
 }
 ALIASES = {"Mood": "Spirit", "Hunger": "Power", "WorkProgress": "WorkStatus"}
 
