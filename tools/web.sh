@@ -50,7 +50,7 @@ main() {
   python3 /usr/share/emscripten/tools/file_packager.py "$out/game.data" --preload content@/content \
     "$build/fonts@/fonts" --js-output="$out/game-data.js" 2>&1 | { grep -v FORCE_FILESYSTEM || true; } >&2
   cp "$build/src/app/game.js" "$build/src/app/game.wasm" web/index.html web/manifest.webmanifest web/sw.js \
-    web/loader.js "$out/"
+    web/loader.js web/reader.js "$out/"
   page_icons "$out"
 
   # The build's version names the offline cache, so a new build replaces the old files.

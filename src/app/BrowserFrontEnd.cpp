@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/BrowserReader.h"
 #include "app/driver/WidgetJson.h"
 #include "app/WindowFrontEnd.h"
 
@@ -15,6 +16,7 @@ struct Tab {
     WindowFrontEnd front;
     bool shown = false;
     engine::ScopedConnection saving;
+    BrowserReader reader{host, front};
 };
 
 // The page's one game; the browser calls into it for frames and for the page's own tests.
@@ -24,6 +26,7 @@ void Frame(void* arg)
 {
     Tab& tab = *static_cast<Tab*>(arg);
     tab.front.Step(false);
+    tab.reader.AfterFrame();
     if (!tab.shown && tab.front.framesDrawn() > 0) {
         tab.shown = true;
         // The page drops its loading screen and notes the time of the first drawn screen.
@@ -60,4 +63,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rd_shown_widgets()
     tree.UpdateLayout();
     json = app::DescribeShownTree(tree.root(), app::theTab->front.viewport()).dump();
     return json.c_str();
+}
+
+// The screen-reader copy's buttons (web/reader.js): presses the reading's button `index` as a tap.
+extern "C" EMSCRIPTEN_KEEPALIVE int rd_press(int index)
+{
+    return app::theTab && app::theTab->reader.Press(index) ? 1 : 0;
 }

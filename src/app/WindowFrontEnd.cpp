@@ -102,6 +102,12 @@ std::uint64_t WindowFrontEnd::framesDrawn() const { return _state->framesDrawn; 
 
 Viewport WindowFrontEnd::viewport() const { return ViewOf(_state->win.renderer); }
 
+bool WindowFrontEnd::Tap(engine::widgets::Vec2 at)
+{
+    if (render::SdlSoundPlayer* sound = _host.sound()) sound->AllowStart();
+    return _host.canvas().input().Tap(at) != nullptr;
+}
+
 int WindowFrontEnd::Run(GameHost& host, const Options& options)
 {
     WindowFrontEnd front(host);
@@ -178,8 +184,12 @@ bool WindowFrontEnd::Step(bool mayWait)
             canvas.tree().FitTo(view);  // a resize lands before the next draw
             switch (a.kind) {
             case render::InputAction::Kind::Tap:
-                if (sound) sound->AllowStart();
-                if (view.InContent(a.pixel)) canvas.input().Tap(view.ToReference(a.pixel));
+                // Beside the game a tap reaches no button, but it is a gesture the sound waits for.
+                if (view.InContent(a.pixel)) {
+                    Tap(view.ToReference(a.pixel));
+                } else if (sound) {
+                    sound->AllowStart();
+                }
                 break;
             case render::InputAction::Kind::Key:
                 if (sound) sound->AllowStart();

@@ -39,6 +39,9 @@ public:
     std::uint64_t framesDrawn() const;
     // The window's pixels and where the reference canvas sits in them.
     engine::widgets::Viewport viewport() const;
+    // A tap at a point of the reference canvas, as a finger's on the window; false when it
+    // clicked nothing.
+    bool Tap(engine::widgets::Vec2 at);
 
 private:
     struct State;

@@ -3,6 +3,8 @@
 // Shared by the play test and the start-up bench.
 'use strict';
 
+const fs = require('fs');
+const path = require('path');
 const puppeteer = require('puppeteer-core');
 
 const FIRST_SCREEN_MS = 60000;
@@ -135,7 +137,30 @@ async function playToFirstCard(page) {
   return page.evaluate(() => performance.now());
 }
 
+// Runs `body(page, check)` on a phone; `check(ok, what)` prints each check. Exits with 1 when a
+// check failed or the body threw (then leaving a screenshot `stuck` of where it stopped in `shots`).
+async function runOnPhone(shots, stuck, body) {
+  fs.mkdirSync(shots, { recursive: true });
+  const { browser, page } = await launchPhone();
+  let failures = 0;
+  const check = (ok, what) => {
+    console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+    if (!ok) failures++;
+    return ok;
+  };
+  try {
+    await body(page, check);
+  } catch (e) {
+    await page.screenshot({ path: path.join(shots, stuck) }).catch(() => {});
+    console.log(`FAILED: ${e.stack || e}`);
+    failures++;
+  } finally {
+    await browser.close();
+  }
+  process.exit(failures ? 1 : 0);
+}
+
 module.exports = {
-  CARD_ANSWERS, launchPhone, waitForFirstScreen, shownWidgets, poll, flatten, uncovered, screenText, tappable, tap,
+  runOnPhone, CARD_ANSWERS, launchPhone, waitForFirstScreen, shownWidgets, poll, flatten, uncovered, screenText, tappable, tap,
   waitForButton, tapButton, shownCard, playToFirstCard,
 };
