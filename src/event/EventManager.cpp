@@ -60,7 +60,7 @@ void EventManager::LoadEventsFromCsv()
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = text::Trim(lines[i]);
         if (line.empty()) continue;
-        std::shared_ptr<EventData> parsed = EventTableReader::ParseLine(line, static_cast<int>(i));
+        std::shared_ptr<EventData> parsed = EventTableReader::ParseLine(line, static_cast<int>(i) + 1);
         if (!parsed || parsed->eventId.empty()) continue;
         EventPtr evt = std::move(parsed);
         allEvents.push_back(evt);

@@ -20,7 +20,8 @@ public:
     static constexpr std::size_t MIN_COLUMNS = event_column::ACHIEVEMENT;
 
     // Null (with a warning naming lineNum) for a row with too few fields or that is not
-    // valid UTF-8. The caller drops rows with an empty eventId.
+    // valid UTF-8. lineNum is the row's line of the file, counted from 1 as editors count. The caller drops rows with
+    // an empty eventId.
     static std::shared_ptr<EventData> ParseLine(std::string_view line, int lineNum);
 
     // 0 for anything but a plain decimal integer.

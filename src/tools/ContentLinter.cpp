@@ -23,6 +23,7 @@
 #include "tools/ContentFile.h"
 #include "tools/EndingsCheck.h"
 #include "tools/MomentCheck.h"
+#include "tools/NextIdLoops.h"
 #include "tools/RowShape.h"
 
 namespace tools {
@@ -64,7 +65,7 @@ public:
         for (const Row& row : _rows) CheckRow(row);
         CheckExpected();
         CheckReachable();
-        CheckMomentsNamed();
+        CheckAcrossRows();
         std::stable_sort(_findings.begin(), _findings.end(),
                          [](const LintFinding& a, const LintFinding& b) { return std::tie(a.file, a.line) < std::tie(b.file, b.line); });
         return std::move(_findings);
@@ -114,7 +115,7 @@ private:
             game::EventPtr event;
             {
                 engine::LogCapture capture;
-                event = EventTableReader::ParseLine(line, static_cast<int>(i));
+                event = EventTableReader::ParseLine(line, fileLine);
                 for (const engine::LogLine& logged : capture.Lines()) ReportReaderLine(logged.text, fileLine, event != nullptr);
             }
             if (!event) continue;
@@ -138,7 +139,7 @@ private:
     void ReportReaderLine(const std::string& logged, int fileLine, bool accepted)
     {
         std::string_view rest = logged;
-        const std::string prefix = fmt::format("EventManager: line{} ", fileLine - 1);
+        const std::string prefix = fmt::format("EventManager: line{} ", fileLine);
         if (rest.starts_with(prefix)) rest.remove_prefix(prefix.size());
         std::string column;
         if (const std::size_t space = rest.find(' '); space != std::string_view::npos) {
@@ -332,11 +333,13 @@ private:
         }
     }
 
-    void CheckMomentsNamed()
+    // The checks that look across rows.
+    void CheckAcrossRows()
     {
-        std::vector<MomentRow> rows;
+        std::vector<EventRow> rows;
         for (const Row& row : _rows) rows.push_back({row.line, row.event});
         for (LintFinding& finding : CheckMoments(rows, _header)) _findings.push_back(std::move(finding));
+        for (LintFinding& finding : CheckNextIdLoops(rows, _header)) _findings.push_back(std::move(finding));
     }
 
     std::filesystem::path _folder;

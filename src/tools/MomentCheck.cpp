@@ -339,17 +339,17 @@ bool IsNamedNext(std::string_view next)
 
 // Every card's window: its own, and the windows of the cards that lead to it moved on by the
 // choice's time, narrowed by its condition; repeated until nothing grows.
-std::map<std::string, Minutes> Windows(const std::vector<MomentRow>& rows)
+std::map<std::string, Minutes> Windows(const std::vector<EventRow>& rows)
 {
     std::map<std::string, Minutes> own, held, windows;
-    for (const MomentRow& row : rows) {
+    for (const EventRow& row : rows) {
         own[row.event->eventId] = OwnWindow(*row.event);
         held[row.event->eventId] = ConditionHolds(*row.event).minutes;
         windows[row.event->eventId] = own[row.event->eventId] & held[row.event->eventId];
     }
     for (bool grew = true; grew;) {
         grew = false;
-        for (const MomentRow& row : rows) {
+        for (const EventRow& row : rows) {
             const EventData& e = *row.event;
             const Minutes from = windows[e.eventId];
             if (from.none()) continue;
@@ -389,11 +389,11 @@ std::vector<TimeNamed> TimesNamed(const EventData& e)
     return named;
 }
 
-std::vector<LintFinding> CheckMoments(const std::vector<MomentRow>& rows, const std::vector<std::string>& header)
+std::vector<LintFinding> CheckMoments(const std::vector<EventRow>& rows, const std::vector<std::string>& header)
 {
     std::vector<LintFinding> findings;
     const std::map<std::string, Minutes> windows = Windows(rows);
-    const auto warn = [&](const MomentRow& row, std::size_t column, std::string message) {
+    const auto warn = [&](const EventRow& row, std::size_t column, std::string message) {
         findings.push_back({EVENTS_TABLE, row.line, ColumnLabel(header, column), Severity::Warning, std::move(message)});
     };
     // In the order the game lists them, not by their bytes.
@@ -405,7 +405,7 @@ std::vector<LintFinding> CheckMoments(const std::vector<MomentRow>& rows, const 
     const auto outside = [](const std::set<std::string_view>& can, const std::set<std::string_view>& named) {
         return std::any_of(can.begin(), can.end(), [&](std::string_view v) { return !named.contains(v); });
     };
-    for (const MomentRow& row : rows) {
+    for (const EventRow& row : rows) {
         const EventData& e = *row.event;
         const Minutes window = windows.at(e.eventId);
         if (window.none()) continue;

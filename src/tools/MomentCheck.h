@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "data/EventData.h"
+#include "tools/EventRow.h"
 #include "tools/LintFinding.h"
 
 namespace tools {
-
-struct MomentRow {
-    int line = 0;  // of the events table
-    game::EventPtr event;
-};
 
 using DayMinutes = std::bitset<24 * 60>;
 
@@ -28,6 +24,6 @@ std::vector<TimeNamed> TimesNamed(const game::EventData& event);
 
 // One warning per word the card's window does not keep to, naming the word, the moment it
 // names and the window the card can show in.
-std::vector<LintFinding> CheckMoments(const std::vector<MomentRow>& rows, const std::vector<std::string>& header);
+std::vector<LintFinding> CheckMoments(const std::vector<EventRow>& rows, const std::vector<std::string>& header);
 
 }  // namespace tools

@@ -137,7 +137,8 @@ std::vector<std::string> TableIds(const std::filesystem::path& content)
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = engine::text::Trim(lines[i]);
         if (line.empty()) continue;
-        if (const auto evt = game::EventTableReader::ParseLine(line, static_cast<int>(i)); evt && !evt->eventId.empty()) {
+        if (const auto evt = game::EventTableReader::ParseLine(line, static_cast<int>(i) + 1);
+            evt && !evt->eventId.empty()) {
             if (std::find(ids.begin(), ids.end(), evt->eventId) == ids.end()) ids.push_back(evt->eventId);
         }
     }

@@ -124,7 +124,7 @@ private:
     {
         ForEachRow(EVENTS_TABLE, [&](const std::vector<std::string>& header, std::string_view line, int fileLine) {
             // Rows the game skips are the linter's to report.
-            const game::EventPtr e = game::EventTableReader::ParseLine(line, fileLine - 1);
+            const game::EventPtr e = game::EventTableReader::ParseLine(line, fileLine);
             if (!e || e->eventId.empty()) return;
             for (const Shown& s : WhereShown(*e)) Check(EVENTS_TABLE, fileLine, ColumnLabel(header, s.column), s.widget, *s.text);
         });

@@ -66,9 +66,10 @@ TEST_F(EventTableTest, DuplicateIdsStayInTheListAndPoolsWhileTheLookupKeepsTheLa
     EXPECT_EQ(em.GetCategoryCount("Z"), 0);
     EXPECT_EQ(em.GetCategoryCount(""), 0);
 
-    // The row without an id goes without a message; blank lines count but are not rows.
+    // The row without an id goes without a message; blank lines count but are not rows. Lines
+    // are the file's, counted from 1 as the linter and an editor count them.
     EXPECT_TRUE(log.Contains("EventManager: CSV lines=11"));
-    EXPECT_TRUE(log.Contains("EventManager: line5 cols=46<47"));
+    EXPECT_TRUE(log.Contains("EventManager: line6 cols=46<47"));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains("EventManager: 5 events, 2 categories"));
 }
@@ -86,7 +87,7 @@ TEST_F(EventTableTest, RowsThatAreNotUtf8AreSkippedAndTheRestRead)
 {
     EventManager& em = world.BuildEvents("tables/not_utf8.csv");
     EXPECT_THAT(Collect(em.allEvents, &EventData::eventId), ElementsAre("before", "after"));
-    EXPECT_TRUE(log.Contains("EventManager: line2 is not valid UTF-8, skipped"));
+    EXPECT_TRUE(log.Contains("EventManager: line3 is not valid UTF-8, skipped"));
     EXPECT_TRUE(log.Contains("EventManager: 2 events, 1 categories"));
 }
 
@@ -158,7 +159,7 @@ TEST(EventManager, MegabyteLinesAreReadOrRefusedLikeAnyOther)
 
     EXPECT_THAT(Collect(em.allEvents, &EventData::eventId), ElementsAre("before", "long", "after"));
     EXPECT_EQ(em.GetEventById("long")->eventTitle, longTitle);
-    EXPECT_TRUE(log.Contains("EventManager: line2 cols=1<47"));
+    EXPECT_TRUE(log.Contains("EventManager: line3 cols=1<47"));
 }
 
 // The game's own table must load whole: every row read, the fixed ids present, every

@@ -129,7 +129,7 @@ TEST(ContentLinter, TheBaseTableIsClean)
 struct Case {
     const char* name;
     std::vector<std::string> rows;  // appended to the base table; the fault is in the last one
-    int line;                       // 0: the last extra row; else this file line
+    int line;                       // 0: the last extra row; -1: the first; else this file line
     const char* column;
     Severity severity;
     const char* message;  // part of the message
@@ -202,6 +202,16 @@ const std::vector<Case> CASES = {
      "an ASCII comma in column 12's text? use '，'"},
     {"comma in a fail text before its stat changes", {Reached({{44, "没成,再来"}, {45, "Mood:-5"}})}, 0,
      "yesFailText(45)", Severity::Error, "an ASCII comma in column 45's text? use '，'"},
+    {"card leading to itself at no time", {Reached({{15, "case"}})}, 0, "yesNext(16)", Severity::Error,
+     "\"case\" (line 29) leads to itself by its next id and spends no time: the clock stands still"},
+    {"card leading to itself by its second choice", {Reached({{26, "不"}, {30, "case"}})}, 0, "noNext(31)",
+     Severity::Error, "leads to itself by its next id and spends no time"},
+    {"cards leading to each other at no time", {Row("loop", {{15, "case"}}), Reached({{15, "loop"}})}, -1,
+     "yesNext(16)", Severity::Error,
+     "\"loop\" (line 29), \"case\" (line 30) lead to each other by their next ids and spend no time"},
+    {"cards leading to each other in time", {Row("loop", {{15, "case"}, {13, "30"}}), Reached({{15, "loop"}})}, -1,
+     "yesNext(16)", Severity::Warning,
+     "\"loop\" (line 29), \"case\" (line 30) lead to each other by their next ids: the player may see them"},
     {"comma outside any text", {Reached({{5, "9:00,10:00"}})}, 0, "", Severity::Error,
      "the row has 49 fields where the header has 48: an ASCII comma in a text? use '，'"},
 };
@@ -212,7 +222,8 @@ TEST_P(ContentLinterCase, ReportsTheFaultAtItsField)
 {
     const Case& c = GetParam();
     Fixture fixture(c.rows, c.drop);
-    const int line = c.line != 0 ? c.line : fixture.firstCaseLine + static_cast<int>(c.rows.size()) - 1;
+    const int last = fixture.firstCaseLine + static_cast<int>(c.rows.size()) - 1;
+    const int line = c.line > 0 ? c.line : c.line == 0 ? last : fixture.firstCaseLine;
     ExpectFinding(tools::LintContent(fixture.folder.Path()),
                   {"tables/events.csv", line, c.column, c.severity, c.message});
 }

@@ -38,9 +38,9 @@ struct Case {
     std::string warning;      // a piece of the one warning on it; empty: none
 };
 
-std::vector<tools::MomentRow> Rows(const std::vector<Card>& cards)
+std::vector<tools::EventRow> Rows(const std::vector<Card>& cards)
 {
-    std::vector<tools::MomentRow> rows;
+    std::vector<tools::EventRow> rows;
     for (const Card& c : cards) {
         auto e = std::make_shared<game::EventData>();
         e->eventId = c.id;
