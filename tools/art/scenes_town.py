@@ -27,8 +27,8 @@ def pancake_stall():
             circle(260, 296, 14, fill=P.INK), circle(420, 296, 14, fill=P.INK))
     for x in (320, 350):
         svg.add(path(f"M{x} 150 C{x - 8} 136 {x + 8} 126 {x} 110", stroke=P.SURFACE, width=4, opacity=0.8))
-    for i, x in enumerate((510, 560, 610)):
-        svg.add(S.figure(x, 340, 0.55, S.COLLEAGUES[i + 1] if i else None, "flat"))
+    for i, x in enumerate((622, 594, 566, 538, 510, 482)):
+        svg.add(S.figure(x, 344 - (i % 2) * 6, 0.5, S.COLLEAGUES[i % 6], "flat"))
     svg.add(S.figure(130, 340, 0.65, face="open", stride=0.9))
     return svg
 
@@ -460,6 +460,40 @@ def taxi():
     return svg
 
 
+def tea_stall_lots():
+    """A milk-tea shop new at the metro exit, a pot of bamboo fortune sticks by the counter."""
+    svg = S.canvas()
+    _street(svg, P.BLUE_LIGHT, P.BLUE_PALE)
+    svg.add(rect(120, 80, 400, 210, 8, fill=P.ORANGE_PALE), rect(110, 64, 420, 36, 10, fill=P.GREEN_DARK),
+            rect(140, 120, 200, 100, 6, fill=P.SURFACE), rect(120, 220, 400, 70, 6, fill=P.WOOD))
+    for i, c in enumerate((P.WOOD, P.ORANGE_PALE, P.RED_LIGHT)):
+        svg.add(path(f"M{160 + i * 60} 150 H{196 + i * 60} L{192 + i * 60} 206 H{164 + i * 60} Z", fill=c), rect(158 + i * 60, 146, 40, 8, 3, fill=P.SURFACE))
+    svg.add(path("M392 220 H448 L442 170 H398 Z", fill=P.RED), rect(394, 168, 52, 8, 3, fill=P.ORANGE))
+    for i in range(7):
+        svg.add(line(402 + i * 6, 170, 398 + i * 7, 120 - (i % 3) * 8, P.WOOD, 4))
+    svg.add(line(424, 166, 436, 96, P.ORANGE_LIGHT, 5), S.bust(270, 100, 0.5, S.COLLEAGUES[4], "smile", bottom=120),
+            S.figure(580, 340, 0.7, face="open"), rect(20, 140, 60, 150, 6, fill=P.BLUE_DARK), rect(30, 150, 40, 20, 4, fill=P.SURFACE))
+    return svg
+
+
+def stone_steps():
+    """The path behind the park: stone steps up through the bamboo to a small temple roof."""
+    svg = S.canvas()
+    S.sky(svg, P.ORANGE_PALE, P.PAPER)
+    svg.add(path("M0 360 L0 200 C200 150 440 120 640 150 V360 Z", fill=P.GREEN_DARK),
+            path("M260 60 Q320 40 380 60 L370 66 H270 Z", fill=P.INK), rect(290, 66, 60, 30, 3, fill=P.RED))
+    for i in range(9):
+        y = 340 - i * 28
+        w = 200 - i * 16
+        svg.add(rect(320 - w / 2, y, w, 20, 4, fill=P.GREY), rect(320 - w / 2, y, w, 6, 3, fill=P.SURFACE, opacity=0.5))
+    for x in (40, 80, 120, 520, 560, 600):
+        svg.add(line(x, 360, x + 6, 60, P.GREEN, 8))
+        for y in (120, 200, 280):
+            svg.add(ellipse(x + 18, y, 18, 5, fill=P.GREEN_LIGHT), ellipse(x - 12, y + 30, 16, 5, fill=P.GREEN_LIGHT))
+    svg.add(S.figure(380, 300, 0.5, face="smile", stride=0.5))
+    return svg
+
+
 SCENES = {
     "pancake_stall": pancake_stall, "shared_bike": shared_bike, "metro_platform": metro_platform, "metro_doze": metro_doze,
     "crossroads": crossroads, "convenience_night": convenience_night, "convenience_day": convenience_day,
@@ -468,5 +502,5 @@ SCENES = {
     "lawn": lawn, "duck_boat": duck_boat, "lake_kiosk": lake_kiosk, "cinema": cinema, "shop_window": shop_window,
     "gift_wrap": gift_wrap, "bbq": bbq, "chess_park": chess_park, "kite_tree": kite_tree, "joggers": joggers,
     "park_sketch": park_sketch, "arcade": arcade, "bookstore": bookstore, "capsule_machine": capsule_machine,
-    "phone_shop": phone_shop, "taxi": taxi,
+    "phone_shop": phone_shop, "taxi": taxi, "tea_stall_lots": tea_stall_lots, "stone_steps": stone_steps,
 }

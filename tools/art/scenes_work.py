@@ -322,7 +322,8 @@ def hr_talk():
         svg.add(rect(400, y, 200, 8, 2, fill=P.SURFACE, opacity=0.9))
     svg.add(S.bust(480, 200, 0.8, {"skin": P.SKIN[0], "hair": P.HAIR["black"], "shirt": P.INK_SOFT, "pants": P.INK}, "flat", "bun", bottom=270),
             S.bust(160, 200, 0.8, face="sad", bottom=270), S.table(60, 276, 520, P.SURFACE), rect(280, 236, 80, 34, 4, fill=P.BLUE),
-            S.paper(380, 246, 60, 26, 4), rect(240, 244, 36, 26, 5, fill=P.SURFACE, stroke=P.BORDER, width=2),
+            S.paper(380, 246, 60, 26, 4), rect(460, 236, 24, 34, 4, fill=P.BLUE_PALE, stroke=P.BLUE_LIGHT, width=2),
+            rect(462, 248, 20, 20, 3, fill=P.BLUE_LIGHT, opacity=0.6), rect(240, 244, 36, 26, 5, fill=P.SURFACE, stroke=P.BORDER, width=2),
             path("M252 244 C248 232 266 230 262 244", fill=P.SURFACE, stroke=P.BORDER, width=2), S.clock(110, 70, 24, 6, 30))
     return svg
 
