@@ -219,3 +219,26 @@ TEST(Motion, AMotionSettledHalfWayLeavesTheCardInItsPlace)
     EXPECT_FLOAT_EQ(s.card.layout().position.y, 344.0f);
     EXPECT_EQ(s.tree.moving(), 0);
 }
+
+TEST(Motion, RowsFadeInOneAfterAnotherAndASettledRevealShowsThemAll)
+{
+    RisingCard s;
+    std::vector<Widget*> rows;
+    for (const char* name : {"row0", "row1", "row2"}) rows.push_back(&s.card.AddChild<Label>(name));
+    s.tree.Track(s.runner.Start(RevealInTurn(rows)));
+    auto opacities = [&] {
+        std::vector<float> o;
+        for (const Widget* r : rows) o.push_back(r->opacity());
+        return o;
+    };
+    EXPECT_EQ(opacities(), (std::vector<float>{0, 0, 0}));
+    s.Frame(REVEAL_SECONDS / 2);
+    EXPECT_EQ(opacities(), (std::vector<float>{0.5f, 0, 0}));
+    s.Frame(REVEAL_SECONDS / 2);
+    EXPECT_EQ(opacities(), (std::vector<float>{1, 0, 0})) << "the next begins as the one before is in";
+    s.Frame(REVEAL_SECONDS / 2);
+    EXPECT_EQ(opacities(), (std::vector<float>{1, 0.5f, 0}));
+    s.tree.SettleMotions();
+    EXPECT_EQ(opacities(), (std::vector<float>{1, 1, 1}));
+    EXPECT_EQ(s.tree.moving(), 0u);
+}

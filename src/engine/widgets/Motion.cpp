@@ -30,6 +30,15 @@ struct Settle {
     }
 };
 
+// Shows them all when the motion ends or is stopped.
+struct ShowAll {
+    const std::vector<Widget*>& widgets;
+    ~ShowAll()
+    {
+        for (Widget* w : widgets) w->SetOpacity(1.0f);
+    }
+};
+
 }  // namespace
 
 Sequence RiseIn(Widget& w)
@@ -44,6 +53,16 @@ Sequence RiseIn(Widget& w)
                    if (rise) w.SetLayout(Lowered(settle.home, std::round(APPEAR_RISE * (1.0f - eased))));
                }};
     co_await step;
+}
+
+Sequence RevealInTurn(std::vector<Widget*> widgets)
+{
+    ShowAll settle{widgets};
+    for (Widget* w : widgets) w->SetOpacity(0.0f);
+    for (Widget* w : widgets) {
+        Tween fade{REVEAL_SECONDS, [w](float t) { w->SetOpacity(t); }};
+        co_await fade;
+    }
 }
 
 }  // namespace engine::widgets

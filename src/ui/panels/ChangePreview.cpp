@@ -1,9 +1,12 @@
 #include "ui/panels/ChangePreview.h"
 
+#include <algorithm>
+
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
 #include "data/StatTable.h"
 #include "engine/Portability.h"
+#include "engine/widgets/Motion.h"
 #include "ui/ScreenContext.h"
 #include "ui/widgets/WidgetOps.h"
 
@@ -19,10 +22,29 @@ void ChangePreview::Show(const std::vector<StatModifier>& modifiers, const std::
     rows.SpawnMoneyRow(modifiers, Into(moneyContainer));
     rows.SpawnOtherRows(modifiers, Into(otherContainer));
     if (!npcRelation.empty()) rows.SpawnNpcRows(npcRelation, Into(npcContainer));
+    RevealRows();
+}
+
+void ChangePreview::RevealRows()
+{
+    // Where the rows went: a group without a container of its own shares the general one.
+    std::vector<Container*> into;
+    for (Container* c : {Into(workContainer), Into(moneyContainer), Into(otherContainer), Into(npcContainer)}) {
+        if (c && std::find(into.begin(), into.end(), c) == into.end()) into.push_back(c);
+    }
+    std::vector<engine::widgets::Widget*> spawned;
+    engine::widgets::WidgetTree* tree = nullptr;
+    for (Container* c : into) {
+        tree = c->tree();
+        for (const auto& row : c->children()) spawned.push_back(row.get());
+    }
+    if (!tree || spawned.empty()) return;
+    _reveal = tree->Track(ctx().StartSequence(engine::widgets::RevealInTurn(std::move(spawned))));
 }
 
 void ChangePreview::ClearRows()
 {
+    _reveal.Stop();
     for (Container* c : {workContainer, moneyContainer, otherContainer, npcContainer, changeContainer}) {
         ChangeRows::Clear(c);
     }

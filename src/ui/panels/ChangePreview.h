@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/EventData.h"
+#include "engine/Sequence.h"
 #include "ui/ScreenPanel.h"
 #include "ui/widgets/LifeStatDisplay.h"
 #include "ui/widgets/TimeClockDisplay.h"
@@ -35,8 +36,12 @@ private:
     void ShowBuffTips(const std::vector<StatModifier>& modifiers);
     void UpdateTimeClock(int deltaMinutes);
     void UpdateLifeStats(const std::vector<StatModifier>& modifiers);
+    // The rows just spawned fade in one after another.
+    void RevealRows();
     // A group's own container, else the general one.
     Container* Into(Container* own) const { return own ? own : changeContainer; }
+
+    engine::SequenceHandle _reveal;  // the rows fading in, stopped before they go
 };
 
 }  // namespace game
