@@ -72,6 +72,7 @@ void GameManager::StartNewGame()
     _gameStartTimeTicks = NowTicks();
     _currentState = GameState::Playing;
     timeManager->SetTime(1, DAY_START_HOUR, DAY_START_MINUTE, NEW_GAME_WEATHER);
+    timeManager->DrawScheduleSeed();
     statManager->ForceSet(stat::SALARY, _monthlySalary);
     statManager->SnapshotDayStart();
     eventManager->StartNewDay();

@@ -99,6 +99,7 @@ SaveData SaveManager::CaptureState(const TimeManager& tm, const StatManager& sm,
     d.currentHour = tm.CurrentHour();
     d.currentMinute = tm.CurrentMinute();
     d.weather = tm.Weather();
+    d.scheduleSeed = tm.ScheduleSeed();
 
     sm.CaptureSaved(d);
 
@@ -154,6 +155,7 @@ void SaveManager::RestoreState(const SaveData& d, TimeManager& tm, StatManager& 
     // Saves from before the weathers had one spelling say "晴天".
     tm.SetTime(d.currentDay, d.currentHour, d.currentMinute, d.weather == "晴天" ? std::string(weathers::SUNNY) : d.weather);
 
+    tm.SetScheduleSeed(static_cast<std::uint32_t>(d.scheduleSeed));
     sm.RestoreSaved(d);
     sm.RestoreGradeTracking(d.gotQualify, d.gotGood, d.gotExcellent, d.outstandingCount);
 

@@ -1,6 +1,7 @@
 #include "core/TimeManager.h"
 
 #include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -101,6 +102,12 @@ int TimeManager::GetCurrentMonth() const { return CalendarDate().Month(); }
 engine::DateTime TimeManager::CalendarDate() const
 {
     return engine::DateTime::FromCivil(startYear, startMonth, startDay).AddDays(_currentDay - 1);
+}
+
+void TimeManager::DrawScheduleSeed()
+{
+    engine::RandomSource* random = scene().services().random;
+    _scheduleSeed = random ? static_cast<std::uint32_t>(random->Range(std::numeric_limits<int>::max())) : 0;
 }
 
 void TimeManager::DrawWeather()

@@ -2,6 +2,7 @@
 // The in-game clock of a run: the day counter (day 1 is a Monday of the game week), the hour
 // and minute, the calendar date day 1 stands for, and the day's weather.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     int CurrentHour() const { return _currentHour; }
     int CurrentMinute() const { return _currentMinute; }
     const std::string& Weather() const { return currentWeather; }
+    // Drawn when a run starts and saved with it: where the run's shifted days ("month:136+4w")
+    // fall. A save from before it holds 0, which is a seed like any other.
+    std::uint32_t ScheduleSeed() const { return _scheduleSeed; }
+    void SetScheduleSeed(std::uint32_t seed) { _scheduleSeed = seed; }
+    void DrawScheduleSeed();
     // Game week: Monday 1 .. Saturday 6, Sunday 0.
     int CurrentDayOfWeek() const;
 
@@ -59,6 +65,7 @@ private:
     int _currentHour = 8;
     int _currentMinute = 0;
     std::string currentWeather{game::weathers::SUNNY};
+    std::uint32_t _scheduleSeed = 0;
 };
 
 }  // namespace game

@@ -115,6 +115,8 @@ struct SaveData {
     std::string resumeRequest;
     // The affinity events waiting behind pendingAffinityEventId, crossed by the same change.
     std::vector<std::string> queuedAffinityEventIds;
+    // Where the run's shifted days fall (TimeManager::ScheduleSeed).
+    std::int64_t scheduleSeed = 0;
 
     bool HasSave() const { return currentDay > 0; }
 
@@ -152,6 +154,7 @@ struct SaveData {
         v("pendingAffinityEventId", pendingAffinityEventId);
         v("resumeRequest", resumeRequest);
         v("queuedAffinityEventIds", queuedAffinityEventIds);
+        v("scheduleSeed", scheduleSeed);
     }
 };
 

@@ -16,13 +16,22 @@ using condition::Clause;
 using condition::Kind;
 using condition::Operator;
 
-// True when some item, read as an integer, equals value.
-bool ListHasNumber(const Clause& c, int value, bool sevenIsZero)
+// True when some weekday item equals the weekday; Sunday may be written 0 or 7.
+bool ListHasWeekday(const Clause& c, int weekday)
 {
     return std::any_of(c.items.begin(), c.items.end(), [&](std::string_view item) {
         std::optional<int> n = text::ParseInt(item);
-        if (n && sevenIsZero && *n == 7) n = 0;
-        return n == value;
+        if (n && *n == 7) n = 0;
+        return n == weekday;
+    });
+}
+
+// True when some item is the run's day: a number, or a shifted day on the day this run drew.
+bool ListHasRunDay(const Clause& c, int day, std::uint32_t scheduleSeed)
+{
+    return std::any_of(c.items.begin(), c.items.end(), [&](std::string_view item) {
+        if (const auto shifted = condition::ReadShiftedDay(item)) return condition::DayOfRun(*shifted, scheduleSeed) == day;
+        return text::ParseInt(item) == day;
     });
 }
 
@@ -66,8 +75,9 @@ bool ConditionEvaluator::Holds(const Clause& c) const
         const auto it = _flags.find(std::string(c.key));
         return it != _flags.end() && it->second == c.value;
     }
-    case Kind::Weekday: return _clock != nullptr && ListHasNumber(c, _clock->CurrentDayOfWeek(), true);
-    case Kind::RunDay: return _clock != nullptr && ListHasNumber(c, _clock->CurrentDay(), false);
+    case Kind::Weekday: return _clock != nullptr && ListHasWeekday(c, _clock->CurrentDayOfWeek());
+    case Kind::RunDay:
+        return _clock != nullptr && ListHasRunDay(c, _clock->CurrentDay(), _clock->ScheduleSeed());
     case Kind::Site: return ListHasText(c, _siteNumber);
     case Kind::TimeOfDay:
         return _clock != nullptr && c.fromMinute && c.toMinute &&

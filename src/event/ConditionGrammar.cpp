@@ -158,6 +158,28 @@ bool InWindow(int minute, int from, int to)
     return from <= to ? from <= minute && minute <= to : minute >= from || minute <= to;
 }
 
+std::optional<ShiftedDay> ReadShiftedDay(std::string_view item)
+{
+    const auto parts = text::Split(item, '+');
+    if (parts.size() != 2 || !parts[1].ends_with('w')) return std::nullopt;
+    const std::optional<int> first = text::ParseInt(text::Trim(parts[0]));
+    const std::optional<int> weeks = text::ParseInt(text::Trim(parts[1].substr(0, parts[1].size() - 1)));
+    if (!first || !weeks || *weeks < 0) return std::nullopt;
+    return ShiftedDay{*first, *weeks};
+}
+
+int DayOfRun(const ShiftedDay& day, std::uint32_t scheduleSeed)
+{
+    // Mixed with the first day, so two shifted days of one run do not move together.
+    std::uint32_t h = scheduleSeed ^ (static_cast<std::uint32_t>(day.firstDay) * 0x9E3779B9u);
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return day.firstDay + 7 * static_cast<int>(h % static_cast<std::uint32_t>(day.weeks + 1));
+}
+
 std::string_view SeasonOfMonth(int month)
 {
     // Spring opens in March; winter takes December and the first two months.

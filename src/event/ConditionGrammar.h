@@ -6,6 +6,7 @@
 //   flag:k==v          a flag of the day
 //   week:6,7           game weekday (Monday 1 .. Sunday 0 or 7)
 //   month:1            the run's day counter
+//   month:136+4w       the day 136 plus 0 to 4 whole weeks, as the run drew for that day
 //   site:2,4           site numbers
 //   time:19:00-23:59   the clock, both ends included; a window may wrap past midnight
 //   weather:小雨,阴    the day's weather
@@ -16,6 +17,7 @@
 // ignored, so it passes.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,17 @@ std::optional<int> ReadMinuteOfDay(std::string_view hhmm);
 
 // True when minute lies in from..to, both included; from after to wraps past midnight.
 bool InWindow(int minute, int from, int to);
+
+// A run day written "136+4w": the first day and how many whole weeks later it may fall.
+struct ShiftedDay {
+    int firstDay = 0;
+    int weeks = 0;
+};
+std::optional<ShiftedDay> ReadShiftedDay(std::string_view item);
+
+// The day a shifted run day falls on in a run of the given schedule seed: the same weekday as
+// its first day, each shifted day of a run drawn apart from the others.
+int DayOfRun(const ShiftedDay& day, std::uint32_t scheduleSeed);
 
 inline constexpr std::array<std::string_view, 4> SEASONS = {"春", "夏", "秋", "冬"};
 std::string_view SeasonOfMonth(int month);

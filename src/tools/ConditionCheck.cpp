@@ -35,6 +35,23 @@ std::string NumberListProblem(const Clause& c, int low, int high)
     return {};
 }
 
+// Every item is a run day from 1, or a shifted one ("136+4w") whose weeks stay on the calendar.
+std::string RunDayListProblem(const Clause& c)
+{
+    constexpr int MAX_WEEKS = 52;
+    for (const std::string_view item : c.items) {
+        const auto shifted = game::condition::ReadShiftedDay(item);
+        if (!shifted) continue;
+        if (shifted->firstDay < 1 || shifted->weeks > MAX_WEEKS) {
+            return fmt::format("\"{}\" can never hold: {} is not a day from 1 and at most {} weeks later", c.text,
+                               item, MAX_WEEKS);
+        }
+    }
+    Clause plain = c;
+    std::erase_if(plain.items, [](std::string_view item) { return game::condition::ReadShiftedDay(item).has_value(); });
+    return NumberListProblem(plain, 1, std::numeric_limits<int>::max());
+}
+
 // Every item of the list is one of the words the game compares it with.
 template <std::size_t N>
 std::string WordListProblem(const Clause& c, const std::array<std::string_view, N>& words, std::string_view what)
@@ -61,7 +78,7 @@ std::string ClauseProblem(const Clause& c)
         return {};
     // Sunday is 0 and may be written 7; "month" counts the run's days from 1.
     case Kind::Weekday: return NumberListProblem(c, 0, 7);
-    case Kind::RunDay: return NumberListProblem(c, 1, std::numeric_limits<int>::max());
+    case Kind::RunDay: return RunDayListProblem(c);
     case Kind::Site: return WordListProblem(c, game::sites::NUMBERS, "site number");
     case Kind::TimeOfDay:
         if (!c.fromMinute) return fmt::format("\"{}\" is not time:HH:MM-HH:MM (it never holds)", c.text);

@@ -170,6 +170,7 @@ TEST(ShippedDays, RandomChoicesNeverStrandADay)
                 const char* expected = day.weekday == 6 ? "payday_saturday" : day.weekday == 0 ? "payday_sunday" : "payday_commute";
                 EXPECT_EQ(*(alarm + 1), expected);
             }
+            world.TopUp();  // the pay day's bills come before the morning's top-up
             world.game->StartNextDay();
         }
         EXPECT_TRUE(paid) << "no pay day in forty days";

@@ -1,5 +1,7 @@
 #include "event/EventManager.h"
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "event/ConditionGrammar.h"
 #include "support/CaseName.h"
 
 using game::EventManager;
@@ -84,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Run day.
         Case{"DayOne", "month:1", true}, Case{"DayOneOnDay2", "month:1", false, 2},
         Case{"DayList", "month:3,30", true, 30}, Case{"DayEmpty", "month:", false},
+        // A shifted run day; the fixture's run has the schedule seed 0, and no weeks leave one day.
+        Case{"ShiftedByNoWeeks", "month:136+0w", true, 136}, Case{"ShiftedByNoWeeksDayAfter", "month:136+0w", false, 137},
+        Case{"ShiftedWithoutWeeks", "month:136+4", false, 136}, Case{"ShiftedBackwards", "month:136+-1w", false, 136},
+        Case{"ShiftedWithoutFirstDay", "month:+4w", false, 136},
         // Sites.
         Case{"Home", "site:1", true}, Case{"Company", "site:2", true, 1, "在公司"},
         Case{"OnTheWay", "site:3", true, 1, "在路上"}, Case{"Mall", "site:4", true, 1, "在商场"},
@@ -139,6 +146,35 @@ TEST(ConditionWithoutComponents, ClockClausesFailAffinityPassesSiteIsTen)
     EXPECT_TRUE(em.EvaluateCondition("site:10"));
     EXPECT_FALSE(em.EvaluateCondition("site:1"));
     EXPECT_TRUE(em.EvaluateCondition("Money==0"));
+}
+
+// A shifted day falls on the first day's weekday, within its weeks, on the day the run's seed
+// gives it; runs differ, and two shifted days of one run move apart.
+TEST(ShiftedRunDay, FallsOnTheDayTheRunDrew)
+{
+    TestScene world{{.content = RD_GAME_FIXTURES "/content"}};
+    EventManager& em = world.BuildEvents<game::TimeManager, game::StatManager, game::NPCManager, game::GameManager>(
+        "tables/header_only.csv");
+    const game::condition::ShiftedDay first{136, 4};
+    const game::condition::ShiftedDay second{234, 4};
+    std::set<int> days;
+    int movedTogether = 0;
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+        const int day = game::condition::DayOfRun(first, seed);
+        ASSERT_GE(day, 136);
+        ASSERT_LE(day, 164);
+        ASSERT_EQ((day - 136) % 7, 0) << "seed " << seed;
+        days.insert(day);
+        if (game::condition::DayOfRun(second, seed) - 234 == day - 136) ++movedTogether;
+
+        em.timeManager->SetScheduleSeed(seed);
+        for (const int shown : {day - 7, day, day + 7}) {
+            em.timeManager->SetTime(shown, 18, 30, "晴");
+            EXPECT_EQ(em.EvaluateCondition("month:136+4w"), shown == day) << "seed " << seed << " day " << shown;
+        }
+    }
+    EXPECT_EQ(days.size(), 5u) << "every week of the window is some run's";
+    EXPECT_LT(movedTogether, 100) << "the second shifted day follows the first";
 }
 
 }  // namespace

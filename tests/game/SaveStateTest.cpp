@@ -47,6 +47,7 @@ void PlayHalfADay(GameManager& gm)
     TimeManager& tm = *gm.timeManager;
     StatManager& sm = *gm.statManager;
     tm.SetTime(12, 15, 40, "阴");
+    tm.SetScheduleSeed(4'000'000'000u);
     sm.RestoreSaved(SavedStats(
         {4321, 66, 55, 44, 70, 60, 130, 900, 9000, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 31, 32, 3300}));
     sm.SnapshotDayStart();
@@ -112,6 +113,7 @@ TEST(SaveRoundTrip, KilledRightAfterASavePointContinuesWhereItWas)
     EXPECT_EQ(tm.CurrentHour(), 15);
     EXPECT_EQ(tm.CurrentMinute(), 40);
     EXPECT_EQ(tm.Weather(), "阴");
+    EXPECT_EQ(tm.ScheduleSeed(), 4'000'000'000u);
 
     const StatManager& sm = *gm.statManager;
     const std::vector<int> stats{sm.Money(), sm.Health(), sm.Spirit(), sm.Power(), sm.WorkStatus(),

@@ -49,11 +49,11 @@ std::string Row(const std::string& id, std::map<int, std::string> fields = {})
 std::vector<std::string> BaseRows(const std::string& dropCategory)
 {
     std::vector<std::string> rows;
-    for (const char* cat : {"111", "120", "123", "109", "129", "130", "141", "142", "143", "151", "152", "153", "144",
+    for (const char* cat : {"126", "111", "120", "123", "109", "129", "130", "141", "142", "143", "151", "152", "153", "144",
                             "154", "201", "301"}) {
         if (cat != dropCategory) rows.push_back(Row(std::string("cat_") + cat, {{2, cat}}));
     }
-    for (const char* id : {"wd_h_alarm800", "Weekend01", "alarm_800", "off_work_time", "punch_on_time", "punch_late",
+    for (const char* id : {"wd_h_alarm800", "alarm_800", "off_work_time", "punch_on_time", "punch_late",
                            "overtime_done", "sleep_home", "stay_up_late", "night_wanderer", "night_exhausted"}) {
         rows.push_back(Row(id));
     }
@@ -147,7 +147,7 @@ const std::vector<Case> CASES = {
     {"too few fields", {"1,short,,,,,,题,文"}, 0, "", Severity::Error, "cols=9<47 (the game skips this row)"},
     {"bytes that are not UTF-8", {Reached({{7, "\xff\xfe"}})}, 0, "", Severity::Error, "is not valid UTF-8"},
     {"empty id", {Row("")}, 0, "eventId(2)", Severity::Error, "empty eventId: the game skips this row"},
-    {"duplicate id", {Row("Weekend01")}, 0, "eventId(2)", Severity::Error, "eventId \"Weekend01\" repeats line"},
+    {"duplicate id", {Row("alarm_800")}, 0, "eventId(2)", Severity::Error, "eventId \"alarm_800\" repeats line"},
     {"next id naming nothing", {Reached({{15, "nowhere"}})}, 0, "yesNext(16)", Severity::Error,
      "next event \"nowhere\" names no row"},
     {"empty category picked", {Reached({{30, "CAT:999"}})}, 0, "noNext(31)", Severity::Error,
@@ -171,6 +171,12 @@ const std::vector<Case> CASES = {
      "\"week:8\" can never hold"},
     {"condition on day 0", {Reached({{41, "Money>=1&month:0"}})}, 0, "condition(42)", Severity::Error,
      "\"month:0\" can never hold"},
+    {"shifted day from day 0", {Reached({{41, "month:0+2w"}})}, 0, "condition(42)", Severity::Error,
+     "\"month:0+2w\" can never hold"},
+    {"shifted day more than a year of weeks on", {Reached({{41, "month:136+53w"}})}, 0, "condition(42)",
+     Severity::Error, "at most 52 weeks later"},
+    {"shifted day without its weeks", {Reached({{41, "month:136+4"}})}, 0, "condition(42)", Severity::Error,
+     "\"136+4\" is not a number"},
     {"condition on an unknown stat", {Reached({{41, "Charm>5"}})}, 0, "condition(42)", Severity::Error,
      "Charm is not a stat key"},
     {"time window without an end", {Reached({{41, "time:19:00"}})}, 0, "condition(42)", Severity::Error,

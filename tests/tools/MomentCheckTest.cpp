@@ -108,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SnowAnySeason", {{"m", "老家下雪的照片。", "109"}}, "\"下雪\" names the season 冬; the card can show in 春，夏，秋，冬"},
         Case{"SnowInWinter", {{"m", "老家下雪的照片。", "109", "season:冬"}}, ""},
         Case{"RunDayInWinter", {{"d", "老家下雪的照片。", "", "month:150", 18, 30}}, ""},
-        Case{"RunDayInAutumn", {{"d", "老家下雪的照片。", "", "month:60", 18, 30}}, "the card can show in 秋"}),
+        Case{"RunDayInAutumn", {{"d", "老家下雪的照片。", "", "month:60", 18, 30}}, "the card can show in 秋"},
+        Case{"ShiftedDayInWinter", {{"d", "老家下雪的照片。", "", "month:136+4w", 18, 30}}, ""},
+        Case{"ShiftedDayFromAutumn", {{"d", "老家下雪的照片。", "", "month:120+4w", 18, 30}},
+             "the card can show in 秋，冬"}),
     CaseName{});
 
 TEST(MomentCheck, NamesTheWordsOfTheTitleAndTheTextWithTheirColumns)
