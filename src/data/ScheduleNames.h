@@ -11,7 +11,6 @@
 namespace game::schedule {
 
 inline const std::string WEEKDAY_FIRST_EVENT = "wd_h_alarm800";
-inline const std::string WEEKEND_FIRST_EVENT = "Weekend01";
 inline const std::string PAY_DAY_NEXT_EVENT = "alarm_800";
 inline const std::string OFF_WORK_EVENT = "off_work_time";
 inline const std::string PUNCH_ON_TIME_EVENT = "punch_on_time";
@@ -22,6 +21,8 @@ inline const std::string SLEEP_HOME_EVENT = "sleep_home";
 inline const std::string SLEEP_COMPANY_EVENT = "stay_up_late";
 inline const std::string SLEEP_ELSEWHERE_EVENT = "night_wanderer";
 
+// A weekend morning opens with one of its cards, picked like any category.
+inline const std::string WEEKEND_FIRST_CATEGORY = "126";
 inline const std::string WORK_CATEGORY = "111";
 inline const std::string LUNCH_CATEGORY = "120";
 inline const std::string DINNER_CATEGORY = "123";
@@ -37,15 +38,14 @@ inline constexpr std::array<std::string_view, 8> WARNING_CATEGORIES = {"141", "1
 
 inline std::vector<std::string_view> AskedEventIds()
 {
-    return {WEEKDAY_FIRST_EVENT, WEEKEND_FIRST_EVENT,   PAY_DAY_NEXT_EVENT,   OFF_WORK_EVENT,
-            PUNCH_ON_TIME_EVENT, PUNCH_LATE_EVENT,      OVERTIME_DONE_EVENT,  SLEEP_HOME_EVENT,
-            SLEEP_COMPANY_EVENT, SLEEP_ELSEWHERE_EVENT, NIGHT_EXHAUSTED_EVENT};
+    return {WEEKDAY_FIRST_EVENT, PAY_DAY_NEXT_EVENT, OFF_WORK_EVENT,      PUNCH_ON_TIME_EVENT,   PUNCH_LATE_EVENT,
+            OVERTIME_DONE_EVENT, SLEEP_HOME_EVENT,   SLEEP_COMPANY_EVENT, SLEEP_ELSEWHERE_EVENT, NIGHT_EXHAUSTED_EVENT};
 }
 
 inline std::vector<std::string_view> AskedCategories()
 {
-    std::vector<std::string_view> asked = {WORK_CATEGORY, LUNCH_CATEGORY, DINNER_CATEGORY, FORTUNE_CATEGORY,
-                                           OUTING_CATEGORY};
+    std::vector<std::string_view> asked = {WEEKEND_FIRST_CATEGORY, WORK_CATEGORY,    LUNCH_CATEGORY,
+                                           DINNER_CATEGORY,        FORTUNE_CATEGORY, OUTING_CATEGORY};
     for (const std::string_view category : BEDTIME_CATEGORIES) {
         if (std::find(asked.begin(), asked.end(), category) == asked.end()) asked.push_back(category);
     }

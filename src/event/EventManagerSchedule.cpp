@@ -87,9 +87,9 @@ void EventManager::StartNewDay()
 {
     ResetDay();
     const bool weekend = timeManager && timeManager->IsWeekend();
-    const std::string& id = weekend ? WEEKEND_FIRST_EVENT : WEEKDAY_FIRST_EVENT;
+    const std::string& id = weekend ? CATEGORY_PREFIX + WEEKEND_FIRST_CATEGORY : WEEKDAY_FIRST_EVENT;
     // Announced as it is: the morning event moves no site and introduces nobody.
-    if (EventPtr evt = GetEventById(id)) {
+    if (EventPtr evt = weekend ? PickFromCategory(WEEKEND_FIRST_CATEGORY, {}) : GetEventById(id)) {
         RaiseEventReady(evt);
     } else {
         engine::Log::Warning("EventManager: StartNewDay 未找到事件 '{0}' (IsWeekend={1})", id, weekend);

@@ -77,7 +77,8 @@ struct Moment {
     std::string_view name;
     int from, to;
 };
-constexpr std::array<Moment, 11> CATEGORY_WINDOWS = {{
+constexpr std::array<Moment, 12> CATEGORY_WINDOWS = {{
+    {"126", At(8, 0), At(8, 0)},    // the weekend's morning
     {"105", At(8, 0), At(10, 0)},   // commute
     {"106", At(8, 0), At(10, 0)},   // pay-day morning
     {"111", At(8, 0), At(22, 0)},   // work, overtime until 22:00
@@ -91,10 +92,9 @@ constexpr std::array<Moment, 11> CATEGORY_WINDOWS = {{
     {"201", At(8, 0), At(22, 59)},  // a day off at home, in the mall or the park
 }};
 // The cards the scheduler fetches by id.
-constexpr std::array<Moment, 11> FIXED_WINDOWS = {{
+constexpr std::array<Moment, 10> FIXED_WINDOWS = {{
     {"wd_h_alarm800", At(8, 0), At(8, 0)},
     {"alarm_800", At(8, 0), At(8, 0)},
-    {"Weekend01", At(8, 0), At(8, 0)},
     {"punch_on_time", At(8, 0), At(9, 59)},
     {"punch_late", At(10, 0), At(12, 0)},
     {"off_work_time", At(19, 0), At(22, 0)},
@@ -154,6 +154,12 @@ Holds ConditionHolds(const EventData& e)
             for (const std::string_view item : c.items) {
                 if (const auto day = engine::text::ParseInt(item); day && *day >= 1) {
                     seasons.insert(condition::SeasonOfMonth(start.AddDays(*day - 1).Month()));
+                }
+                if (const auto shifted = condition::ReadShiftedDay(item); shifted && shifted->firstDay >= 1) {
+                    for (int week = 0; week <= shifted->weeks; ++week) {
+                        const int day = shifted->firstDay + 7 * week;
+                        seasons.insert(condition::SeasonOfMonth(start.AddDays(day - 1).Month()));
+                    }
                 }
             }
             keep(h.seasons, seasons);

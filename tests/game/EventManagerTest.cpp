@@ -176,7 +176,7 @@ TEST(EventManager, ShippedTableLoadsWithoutComplaint)
                            "sleep_home", "stay_up_late", "night_wanderer", "night_exhausted"}) {
         EXPECT_NE(em.GetEventById(id), nullptr) << id;
     }
-    for (const char* category : {"111", "120", "123", "109"}) EXPECT_GT(em.GetCategoryCount(category), 0) << category;
+    for (const char* category : {"126", "111", "120", "123", "109"}) EXPECT_GT(em.GetCategoryCount(category), 0) << category;
     for (const EventPtr& e : em.allEvents) {
         if (!e->relatedNpcId.empty()) {
             EXPECT_NE(game::NPCManager::GetDef(e->relatedNpcId), nullptr) << e->eventId;

@@ -1,6 +1,7 @@
 #pragma once
 // The simulator's smallest world: a content folder whose events table holds only the two
-// cards that start a day, each with a title and one choice, and what the test adds to them.
+// cards that start a day (the weekend's in its category), each with a title and one choice, and what the test adds to
+// them.
 
 #include <array>
 #include <filesystem>
@@ -21,6 +22,7 @@ inline void WriteMorningTable(const std::filesystem::path& content, const std::f
     for (const char* id : {"wd_h_alarm800", "Weekend01"}) {
         MorningRow f;
         f[column::EVENT_ID] = id;
+        if (std::string(id) == "Weekend01") f[column::CATEGORY] = "126";
         f[column::TRIGGER_TYPE] = "Chained";
         f[column::TITLE] = "又一个早晨";
         f[column::YES_FIRST + game::choice_column::RESULT_TEXT] = "起床";
