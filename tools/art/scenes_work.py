@@ -157,6 +157,87 @@ def broken_sheet():
     return svg
 
 
+def keyboard():
+    """The loudest keyboard in the office, every key a small drum."""
+    svg = S.canvas()
+    _closeup(svg)
+    svg.add(S.monitor(380, 10, 220, 150, P.BLUE_PALE, S.doc_lines), rect(90, 220, 460, 120, 16, fill=P.INK))
+    for row in range(3):
+        for col in range(11):
+            svg.add(rect(108 + col * 39, 234 + row * 34, 32, 26, 5, fill=P.INK_SOFT), rect(108 + col * 39, 234 + row * 34, 32, 6, 3, fill=P.INK_LIGHT))
+    svg.add(rect(200, 302, 220, 26, 5, fill=P.INK_SOFT),
+            path("M150 206 l-10 -20 M250 200 l0 -24 M390 200 l6 -22", stroke=P.ORANGE, width=4))
+    return svg
+
+
+def earphones():
+    """Earphones on the desk, a sound wave on the screen: listening to one sound forty times."""
+    svg = S.canvas()
+    _desk_room(svg, P.LAVENDER, P.BLUE_LIGHT)
+    svg.add(S.monitor(150, 60, 300, 180, P.NIGHT, lambda x, y, w, h: [
+        path(" ".join(f"{'M' if i == 0 else 'L'}{x + 10 + i * 14} {y + h / 2 + (((i * 37) % 11) - 5) * (6 if 5 < i < 14 else 2)}" for i in range(20)),
+             stroke=P.GREEN, width=4)]))
+    svg.add(path("M490 250 C490 200 570 200 570 250", stroke=P.INK, width=9), rect(478, 236, 24, 36, 10, fill=P.INK_SOFT),
+            rect(558, 236, 24, 36, 10, fill=P.INK_SOFT), S.mug(100, 236, 0.9, P.SURFACE))
+    return svg
+
+
+def ui_buttons():
+    """Two buttons side by side on the screen, rounded by six pixels and by eight."""
+    svg = S.canvas()
+    _desk_room(svg)
+    svg.add(S.monitor(110, 40, 360, 210, P.SURFACE, lambda x, y, w, h: [
+        rect(x + 30, y + 60, 130, 56, 8, fill=P.BLUE), rect(x + 186, y + 60, 130, 56, 20, fill=P.BLUE),
+        path(f"M{x + 30} {y + 140} H{x + 160} M{x + 186} {y + 140} H{x + 316}", stroke=P.RED_LIGHT, width=3),
+        circle(x + 40, y + 70, 12, stroke=P.RED, width=3), circle(x + 198, y + 72, 16, stroke=P.RED, width=3)]))
+    svg.add(S.bust(550, 186, 0.85, S.COLLEAGUES[5], "flat", "bun", bottom=276))
+    return svg
+
+
+def icon_desktop():
+    """A computer desktop with four hundred icons piled on top of each other."""
+    svg = S.canvas()
+    _desk_room(svg, P.PAPER, P.ORANGE_LIGHT)
+
+    def icons(x, y, w, h):
+        items = [rect(x, y, w, h, 4, fill=P.TEAL)]
+        k = 7
+        for i in range(70):
+            k = (k * 41 + 13) % 997
+            items.append(rect(x + 6 + k % int(w - 28), y + 6 + (k * 3) % int(h - 28), 20, 20, 4, fill=(P.ORANGE_LIGHT, P.SURFACE, P.BLUE_LIGHT, P.RED_LIGHT, P.GREEN_LIGHT)[i % 5]))
+        return items
+    svg.add(S.monitor(110, 40, 360, 210, P.TEAL, icons), S.bust(560, 190, 0.8, face="open", bottom=276))
+    return svg
+
+
+def standing_desk():
+    """The neighbour's standing desk, a week in: a person a head higher than the row."""
+    svg = S.canvas()
+    S.room(svg, P.PAPER, P.SAND, 300)
+    svg.add(S.window(250, 30, 140, 100), S.desk(40, 250, 220), S.monitor(90, 160, 120, 76, P.BLUE_PALE, S.doc_lines),
+            S.bust(200, 200, 0.7, face="smile", bottom=250), rect(380, 160, 220, 14, 6, fill=P.WOOD), rect(410, 174, 14, 126, 4, fill=P.INK_LIGHT),
+            rect(556, 174, 14, 126, 4, fill=P.INK_LIGHT), rect(400, 292, 180, 10, 4, fill=P.INK_LIGHT),
+            S.monitor(410, 70, 120, 76, P.BLUE_PALE, S.doc_lines), S.figure(560, 300, 0.9, S.COLLEAGUES[2], "smile"))
+    return svg
+
+
+def map_circles():
+    """A map of the country on the cubicle wall, seventy towns ringed in red, nine ticked."""
+    svg = S.canvas()
+    S.room(svg, P.SAND, P.WOOD, 300)
+    svg.add(rect(90, 30, 460, 250, 8, fill=P.SURFACE), path("M150 140 C180 70 300 50 380 70 C450 80 520 120 500 180 C480 240 380 260 300 240 "
+                                                           "C220 250 130 220 150 140 Z", fill=P.GREEN_LIGHT))
+    k = 5
+    for i in range(22):
+        k = (k * 31 + 17) % 409
+        cx, cy = 190 + k % 280, 90 + (k * 7) % 140
+        svg.add(circle(cx, cy, 8, stroke=P.RED, width=3))
+        if i % 4 == 0:
+            svg.add(path(f"M{cx - 5} {cy} L{cx - 1} {cy + 4} L{cx + 6} {cy - 5}", stroke=P.GREEN_DARK, width=3))
+    svg.add(rect(60, 280, 520, 20, 6, fill=P.INK_LIGHT))
+    return svg
+
+
 # ---- the pantry ----------------------------------------------------------------------------------
 
 def milk_tea():
@@ -392,7 +473,9 @@ def rooftop_wind():
 SCENES = {
     "clock_in": clock_in, "office_evening": office_evening, "drowsy_desk": drowsy_desk, "desk_nap": desk_nap,
     "desk_takeout": desk_takeout, "blue_screen": blue_screen, "whitebox": whitebox, "code_screen": code_screen,
-    "monitor_wall": monitor_wall, "cough": cough, "broken_sheet": broken_sheet, "milk_tea": milk_tea, "microwave_queue": microwave_queue,
+    "monitor_wall": monitor_wall, "cough": cough, "broken_sheet": broken_sheet, "keyboard": keyboard,
+    "earphones": earphones, "ui_buttons": ui_buttons, "icon_desktop": icon_desktop, "standing_desk": standing_desk,
+    "map_circles": map_circles, "milk_tea": milk_tea, "microwave_queue": microwave_queue,
     "rumour": rumour, "printer": printer, "grid_paper": grid_paper, "sticky_notes": sticky_notes, "notebook": notebook,
     "cactus": cactus, "desk_flower": desk_flower, "candy_jar": candy_jar, "energy_cans": energy_cans,
     "hr_talk": hr_talk, "corridor": corridor, "retro_pc": retro_pc, "pantry_mirror": pantry_mirror, "dawn_office": dawn_office,
