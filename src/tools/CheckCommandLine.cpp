@@ -18,7 +18,8 @@ int BadOption(std::string_view command, const std::string& message)
 }  // namespace
 
 CheckCommandLine ParseCheckCommandLine(std::string_view command, std::string_view usage,
-                                       const std::vector<std::string>& args, const std::filesystem::path& defaultContent)
+                                       const std::vector<std::string>& args,
+                                       const std::filesystem::path& defaultContent, bool takesSaves)
 {
     CheckCommandLine c;
     c.content = defaultContent;
@@ -29,7 +30,7 @@ CheckCommandLine ParseCheckCommandLine(std::string_view command, std::string_vie
             c.exitCode = 0;
             return c;
         }
-        if (a != "--content" && a != "--format") {
+        if (a != "--content" && a != "--format" && (a != "--saves" || !takesSaves)) {
             c.exitCode = BadOption(command, fmt::format("unknown option \"{}\"", a));
             return c;
         }
@@ -40,6 +41,8 @@ CheckCommandLine ParseCheckCommandLine(std::string_view command, std::string_vie
         const std::string& value = args[++i];
         if (a == "--content") {
             c.content = value;
+        } else if (a == "--saves") {
+            c.saves = value;
         } else if (value == "text" || value == "json") {
             c.format = value == "json" ? FindingFormat::Json : FindingFormat::Text;
         } else {
@@ -50,6 +53,8 @@ CheckCommandLine ParseCheckCommandLine(std::string_view command, std::string_vie
     std::error_code ec;
     if (!std::filesystem::is_directory(c.content, ec)) {
         c.exitCode = BadOption(command, fmt::format("the content folder \"{}\" does not exist", c.content.string()));
+    } else if (c.saves && !std::filesystem::is_directory(*c.saves, ec)) {
+        c.exitCode = BadOption(command, fmt::format("the profile folder \"{}\" does not exist", c.saves->string()));
     }
     return c;
 }

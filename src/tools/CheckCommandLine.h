@@ -14,12 +14,14 @@ namespace tools {
 struct CheckCommandLine {
     std::filesystem::path content;
     FindingFormat format = FindingFormat::Text;
+    std::optional<std::filesystem::path> saves;  // a profile folder, for a tool that takes --saves
     // Set when the tool ends here: 0 after the usage, 2 after one line naming a bad option
     // or a content folder that does not exist.
     std::optional<int> exitCode;
 };
 
 CheckCommandLine ParseCheckCommandLine(std::string_view command, std::string_view usage,
-                                       const std::vector<std::string>& args, const std::filesystem::path& defaultContent);
+                                       const std::vector<std::string>& args,
+                                       const std::filesystem::path& defaultContent, bool takesSaves = false);
 
 }  // namespace tools

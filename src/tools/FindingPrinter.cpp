@@ -14,15 +14,23 @@ const char* SeverityName(Severity s) { return s == Severity::Error ? "error" : "
 
 }  // namespace
 
+nlohmann::ordered_json FindingsJson(const std::vector<LintFinding>& findings)
+{
+    nlohmann::ordered_json all = nlohmann::ordered_json::array();
+    for (const LintFinding& f : findings) {
+        all.push_back({{"file", f.file},
+                       {"line", f.line},
+                       {"column", f.column},
+                       {"severity", SeverityName(f.severity)},
+                       {"message", f.message}});
+    }
+    return all;
+}
+
 void PrintFindings(const std::vector<LintFinding>& findings, FindingFormat format)
 {
     if (format == FindingFormat::Json) {
-        nlohmann::ordered_json all = nlohmann::ordered_json::array();
-        for (const LintFinding& f : findings) {
-            all.push_back({{"file", f.file}, {"line", f.line}, {"column", f.column},
-                           {"severity", SeverityName(f.severity)}, {"message", f.message}});
-        }
-        std::fputs((all.dump(2) + "\n").c_str(), stdout);
+        std::fputs((FindingsJson(findings).dump(2) + "\n").c_str(), stdout);
         return;
     }
     for (const LintFinding& f : findings) {

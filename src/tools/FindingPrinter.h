@@ -4,12 +4,15 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/LintFinding.h"
 
 namespace tools {
 
 enum class FindingFormat { Text, Json };
 
+nlohmann::ordered_json FindingsJson(const std::vector<LintFinding>& findings);
 void PrintFindings(const std::vector<LintFinding>& findings, FindingFormat format);
 bool AnyError(const std::vector<LintFinding>& findings);
 

@@ -58,17 +58,7 @@ public:
         : _settings(settings), _random(seed), _policy(settings.policy, seed), _lookup(settings.content)
     {
         _result.seed = seed;
-        _scene.Load(game::ManagerScene::Builder("tables/events.csv", [](engine::GameObject& screen) {
-            screen.AddComponent<AnsweringScreen>();
-        }));
-        _scene.Tick(FRAME);
-        _run = game::ManagerScene::Of(_scene);
-        _screen = _scene.Find(game::ManagerScene::SCREEN)->GetComponent<AnsweringScreen>();
-        // Schedule as the game does: the scheduler's settings in the game's scene (its table
-        // is read already, the rest apply to every pick).
-        const nlohmann::json values = SchedulerSettings(_lookup);
-        engine::ComponentSettings fromScene(values, GAME_SCENE + ": EventManager");
-        _run.events->Configure(fromScene);
+        _screen = LoadAnsweredRun(_scene, _lookup, _run);
     }
 
     RunResult Play()
@@ -211,6 +201,19 @@ private:
 };
 
 }  // namespace
+
+AnsweringScreen* LoadAnsweredRun(engine::Scene& scene, const engine::ResourceLookup& lookup, game::ManagerScene& run)
+{
+    scene.Load(game::ManagerScene::Builder("tables/events.csv",
+                                           [](engine::GameObject& screen) { screen.AddComponent<AnsweringScreen>(); }));
+    scene.Tick(1.0f / 60.0f);  // the managers start
+    run = game::ManagerScene::Of(scene);
+    // Schedule as the game does: its table is read already, the rest apply to every pick.
+    const nlohmann::json values = SchedulerSettings(lookup);
+    engine::ComponentSettings fromScene(values, GAME_SCENE + ": EventManager");
+    run.events->Configure(fromScene);
+    return scene.Find(game::ManagerScene::SCREEN)->GetComponent<AnsweringScreen>();
+}
 
 RunResult PlayRun(const RunSettings& settings, std::uint64_t seed)
 {

@@ -13,7 +13,21 @@
 
 #include "tools/AnswerPolicy.h"
 
+namespace engine {
+class ResourceLookup;
+class Scene;
+}  // namespace engine
+namespace game {
+struct ManagerScene;
+}
+
 namespace tools {
+
+class AnsweringScreen;
+
+// Loads the game's managers on `scene` with a screen that keeps what they ask of it, the
+// scheduler set as the game's scene sets it, and finds them in `run`; the screen.
+AnsweringScreen* LoadAnsweredRun(engine::Scene& scene, const engine::ResourceLookup& lookup, game::ManagerScene& run);
 
 struct RunSettings {
     std::filesystem::path content;
