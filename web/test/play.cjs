@@ -15,7 +15,7 @@ const {
 const [url, shots] = process.argv.slice(2);
 const PHONE = { width: 360, height: 640 };
 // The heads-up buttons open panels of their own; answering cards never needs them.
-const HEADS_UP = ['btnSave', 'btnResign', 'btnCalendar'];
+const HEADS_UP = ['btnSave', 'btnResign', 'btnHudSettings', 'btnCalendar'];
 // The close buttons of a plain and of a special event's result.
 const RESULT_CLOSERS = ['btnCloseResult', 'btnCloseSpecialResult'];
 const MAX_PANELS_AFTER_ANSWER = 10;
@@ -106,6 +106,10 @@ async function answerCards(page, count) {
     const answers = tappable(await shownWidgets(page)).filter((w) => CARD_ANSWERS.includes(w.name));
     const answer = answers.find((w) => w.name === (answered % 2 ? 'btnNo' : 'btnYes')) || answers[0];
     if (!(await tapAndSeeChange(page, answer, `card "${card.title}"`))) throw new Error('the card took no answer');
+    // The clock moves at once, the result comes after the card's own motion: until it covers
+    // the card, the card's buttons are not the next card's.
+    await poll(async () => !tappable(await shownWidgets(page)).some((w) => CARD_ANSWERS.includes(w.name)),
+      'the card stayed', 5000).catch(() => {});
     const closed = [];
     for (;;) {
       const buttons = tappable(await shownWidgets(page)).filter((w) => !HEADS_UP.includes(w.name));
