@@ -7,6 +7,7 @@
 #include "engine/widgets/Container.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Motion.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Slider.h"
 #include "render/HighContrast.h"
@@ -59,6 +60,9 @@ void Renderer::Draw(WidgetTree& tree, const Viewport& view, const Widget* focus)
     tree.UpdateLayout();
     _view = view;
     _focus = focus;
+    _pressed = tree.pressed();
+    _pressDepth = tree.pressDepth();
+    _drop = 0.0f;
     _presentation = tree.presentation();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -83,7 +87,10 @@ void Renderer::DrawWidget(const Widget& w, float parentOpacity, const SDL_Rect& 
     if (!w.activeSelf()) return;
     const float opacity = parentOpacity * w.opacity();
     if (opacity <= 0.0f || clip.w <= 0 || clip.h <= 0) return;
-    const SDL_FRect r = Snap(_view.ToWindow(w.rect()));
+    const float dropAbove = _drop;
+    if (&w == _pressed) _drop += std::round(_pressDepth * engine::widgets::PRESS_DEPTH * _view.scale());
+    SDL_FRect r = Snap(_view.ToWindow(w.rect()));
+    r.y += _drop;
     SetClip(clip);
     switch (w.kind()) {
     case WidgetKind::Panel: DrawPanel(static_cast<const Panel&>(w), r, opacity); break;
@@ -109,6 +116,7 @@ void Renderer::DrawWidget(const Widget& w, float parentOpacity, const SDL_Rect& 
         SetClip(clip);
         _shapes.Outline(r, FOCUS_RING, 3.0f * std::max(1.0f, _view.scale()));
     }
+    _drop = dropAbove;
 }
 
 void Renderer::DrawPanel(const Panel& p, const SDL_FRect& r, float opacity)

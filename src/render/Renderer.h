@@ -56,6 +56,9 @@ private:
     Shapes _shapes;
     engine::widgets::Viewport _view;
     const engine::widgets::Widget* _focus = nullptr;
+    const engine::widgets::Widget* _pressed = nullptr;  // compared only
+    float _pressDepth = 0.0f;
+    float _drop = 0.0f;  // window pixels the widget being drawn sits lower, inside a pressed button
     engine::widgets::WidgetTree::Presentation _presentation;
 };
 

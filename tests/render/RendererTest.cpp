@@ -7,8 +7,10 @@
 
 #include "RenderFixture.h"
 #include "engine/Log.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Motion.h"
 #include "engine/widgets/Panel.h"
 #include "support/TempFolder.h"
 
@@ -123,6 +125,30 @@ TEST_F(RendererTest, LetterboxBandsAreBlackAndHiddenPanelsDrawNothing)
     EXPECT_EQ(Pixel(s, 960, 540), 0xFFFFFFFFu);     // the panel, not the hidden one over it
     EXPECT_EQ(Pixel(s, 656, 0), 0xFFFFFFFFu);       // first column of the reference area
     EXPECT_EQ(Pixel(s, 655, 0), 0xFF000000u);
+}
+
+TEST_F(RendererTest, APressedButtonDrawsLowerWithItsLabel)
+{
+    auto& button = tree.root().AddChild<Button>("btnYes");
+    button.SetLayout(RectLayout::At({100, 100}, {200, 80}));
+    button.SetColor(Color::Clear());  // the ink is the label's alone
+    auto& caption = button.AddChild<Label>("btnYesLabel");
+    caption.SetLayout(RectLayout::Fill());
+    caption.SetText("是");
+    caption.SetColor(Color::Black());
+    render::OffscreenRenderer target(*glyphs, 720, 1280);
+    target.Draw(tree);
+    const SDL_Rect resting = Ink(target.surface());
+    tree.SetPressed(&button, 1.0f);
+    target.Draw(tree);
+    const SDL_Rect pressed = Ink(target.surface());
+    EXPECT_GT(resting.h, 0);
+    EXPECT_EQ(pressed.y, resting.y + static_cast<int>(PRESS_DEPTH)) << "the label goes down with its button";
+    EXPECT_EQ(pressed.x, resting.x);
+    EXPECT_EQ(pressed.h, resting.h);
+    tree.SetPressed(nullptr, 0.0f);
+    target.Draw(tree);
+    EXPECT_EQ(Ink(target.surface()).y, resting.y);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Container.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Motion.h"
@@ -241,4 +242,21 @@ TEST(Motion, RowsFadeInOneAfterAnotherAndASettledRevealShowsThemAll)
     s.tree.SettleMotions();
     EXPECT_EQ(opacities(), (std::vector<float>{1, 1, 1}));
     EXPECT_EQ(s.tree.moving(), 0u);
+}
+
+TEST(Motion, ATappedButtonDipsAndComesBackUpUnlessMotionIsReduced)
+{
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "motion");
+        RisingCard s;
+        s.tree.SetPresentation({.reduceMotion = reduced});
+        const Widget& button = s.card.AddChild<Button>("btnYes");
+        s.tree.Track(s.runner.Start(PressDown(s.tree, button)));
+        s.Frame(PRESS_SECONDS / 2);
+        EXPECT_EQ(s.tree.pressed(), reduced ? nullptr : &button);
+        EXPECT_FLOAT_EQ(s.tree.pressDepth(), reduced ? 0.0f : 1.0f) << "deepest half way";
+        s.Frame(PRESS_SECONDS / 2);
+        EXPECT_EQ(s.tree.pressed(), nullptr);
+        EXPECT_EQ(s.tree.moving(), 0u);
+    }
 }

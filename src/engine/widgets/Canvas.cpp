@@ -1,11 +1,19 @@
 #include "engine/widgets/Canvas.h"
 
 #include "engine/Scene.h"
+#include "engine/widgets/Motion.h"
 #include "engine/widgets/SceneBuilder.h"
 
 namespace engine::widgets {
 
 Canvas::Canvas() : _input(_tree) {}
+
+void Canvas::Awake()
+{
+    // Here, not at construction: the dip runs on the scene's sequences, and a canvas outside a
+    // scene has none.
+    _pressing = _input.onButtonClicked.Connect([this](Button& b) { _tree.Track(StartSequence(PressDown(_tree, b))); });
+}
 
 Canvas::~Canvas() = default;
 

@@ -35,6 +35,7 @@ public:
     void SetBuilder(std::shared_ptr<SceneBuilder> builder) { _builder = std::move(builder); }
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
@@ -44,6 +45,7 @@ private:
 
     WidgetTree _tree;
     WidgetInput _input;
+    ScopedConnection _pressing;  // a clicked button dips
     std::array<std::uint64_t, static_cast<std::size_t>(Key::Count)> _keyFrame{};
     std::shared_ptr<SceneBuilder> _builder;
     double _guardWakeFor = 0.0;  // the appearance the last wake-up was started for

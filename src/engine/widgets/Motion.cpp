@@ -1,6 +1,7 @@
 #include "engine/widgets/Motion.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace engine::widgets {
 namespace {
@@ -53,6 +54,20 @@ Sequence RiseIn(Widget& w)
                    if (rise) w.SetLayout(Lowered(settle.home, std::round(APPEAR_RISE * (1.0f - eased))));
                }};
     co_await step;
+}
+
+Sequence PressDown(WidgetTree& tree, const Widget& button)
+{
+    if (tree.presentation().reduceMotion) co_return;
+    struct Release {
+        WidgetTree& tree;
+        ~Release() { tree.SetPressed(nullptr, 0.0f); }
+    } release{tree};
+    const Widget* pressed = &button;
+    Tween dip{PRESS_SECONDS, [&tree, pressed](float t) {
+                  tree.SetPressed(pressed, std::sin(t * std::numbers::pi_v<float>));
+              }};
+    co_await dip;
 }
 
 Sequence RevealInTurn(std::vector<Widget*> widgets)

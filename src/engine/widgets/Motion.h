@@ -21,6 +21,14 @@ inline constexpr float APPEAR_RISE = 32.0f;  // reference units
 // motion stopped half way leaves the widget where it belongs, fully shown.
 Sequence RiseIn(Widget& w);
 
+// A tapped button dips this far (reference units) and comes back up within PRESS_SECONDS.
+inline constexpr float PRESS_DEPTH = 3.0f;
+inline constexpr float PRESS_SECONDS = 0.12f;
+
+// Presses `button` down and lets it up again (nothing with reduced motion); the tree holds the
+// depth, and the motion only compares the button, so the button may go while it runs.
+Sequence PressDown(WidgetTree& tree, const Widget& button);
+
 // Each of a result's rows fades in over REVEAL_SECONDS once the one before is in.
 inline constexpr float REVEAL_SECONDS = 0.12f;
 

@@ -92,6 +92,16 @@ public:
     SequenceHandle Track(SequenceHandle motion);
     std::size_t moving() const;
     void SettleMotions();
+    // The button a tap pressed and how far down it is (0 to 1), for the renderer, which only
+    // compares it: a pressed button may be destroyed by its own click.
+    const Widget* pressed() const { return _pressed; }
+    float pressDepth() const { return _pressDepth; }
+    void SetPressed(const Widget* button, float depth)
+    {
+        _pressed = button;
+        _pressDepth = depth;
+        MarkChanged();
+    }
 
     // Frame bookkeeping for destroyed widgets: kept until the frame after next, when their
     // scene objects are gone too.
@@ -116,6 +126,8 @@ private:
     Color _background{0.96f, 0.95f, 0.92f, 1.0f};
     Presentation _presentation;
     std::vector<SequenceHandle> _motions;
+    const Widget* _pressed = nullptr;
+    float _pressDepth = 0.0f;
 };
 
 }  // namespace engine::widgets
