@@ -443,6 +443,36 @@ def flat_listing():
     return svg
 
 
+def _day_off_bed(outside, weather, blanket=P.ORANGE_LIGHT, face="smile"):
+    """A day-off morning in bed, the window showing the weather."""
+    svg = S.canvas()
+    S.room(svg, P.ORANGE_PALE, P.SAND, 290)
+    svg.add(S.window(420, 36, 170, 120, outside), weather, S.bed(60, 240, 330, blanket, S.ROOKIE, face), _bedside(440),
+            S.phone(470, 214, 0.4, P.BLUE_PALE))
+    return svg
+
+
+def bed_rain():
+    """A rainy day off: rain on the window, and for once no metro to squeeze onto."""
+    return _day_off_bed(P.INK_LIGHT, S.rain(426, 42, 584, 150, P.BLUE_PALE, 18))
+
+
+def bed_snow():
+    """A winter day off: snow past the window, the duvet three times as hard to leave."""
+    flakes, k = [], 5
+    for i in range(18):
+        k = (k * 61 + 29) % 997
+        flakes.append(circle(430 + k % 152, 46 + (k // 7) % 104, 3 + i % 2, fill=P.SURFACE))
+    return _day_off_bed(P.INK_LIGHT, flakes, P.RED_LIGHT, "sleep")
+
+
+def bed_grey():
+    """An overcast morning, the room as dim as if it were not morning yet."""
+    svg = _day_off_bed(P.GREY, [S.cloud(470, 80, 0.7, P.INK_LIGHT), S.cloud(540, 110, 0.6, P.INK_LIGHT)], P.BLUE_LIGHT, "sleep")
+    svg.add(rect(0, 0, 640, 360, fill=P.INK, opacity=0.12))
+    return svg
+
+
 SCENES = {
     "snooze": snooze, "sleep_in": sleep_in, "bed_scroll": bed_scroll, "upstairs_noise": upstairs_noise,
     "night_window": night_window, "wash_up": wash_up, "shower": shower, "brunch": brunch, "cooking": cooking,
@@ -453,4 +483,5 @@ SCENES = {
     "family_call": family_call, "mom_summer": mom_summer, "mom_autumn": mom_autumn, "mom_spring": mom_spring,
     "leak_photo": leak_photo, "night_chat": night_chat, "rent_bill": rent_bill, "shopping_cart": shopping_cart,
     "wedding_invite": wedding_invite, "mountain_photo": mountain_photo, "flat_listing": flat_listing,
+    "bed_rain": bed_rain, "bed_snow": bed_snow, "bed_grey": bed_grey,
 }
