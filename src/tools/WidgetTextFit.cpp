@@ -63,6 +63,13 @@ engine::widgets::Label* WidgetTextFit::Find(const std::string& widget)
 
 std::vector<FitProblem> WidgetTextFit::Check(const std::string& widget, const std::string& text, bool grows)
 {
+    std::string key = widget + (grows ? '\1' : '\0') + text;
+    if (const auto checked = _checked.find(key); checked != _checked.end()) return checked->second;
+    return _checked.emplace(std::move(key), Lay(widget, text, grows)).first->second;
+}
+
+std::vector<FitProblem> WidgetTextFit::Lay(const std::string& widget, const std::string& text, bool grows)
+{
     engine::widgets::Label* label = Find(widget);
     if (!label) return {{Severity::Error, fmt::format("the scene has no label {} to show this text in", widget)}};
     if (grows) {

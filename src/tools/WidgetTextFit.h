@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -42,12 +43,16 @@ public:
 
 private:
     engine::widgets::Label* Find(const std::string& widget);
+    std::vector<FitProblem> Lay(const std::string& widget, const std::string& text, bool grows);
 
     engine::ResourceLookup _lookup;
     engine::Scene _scene;
     engine::widgets::WidgetTree* _tree = nullptr;
     render::GlyphCache _glyphs;
     std::map<std::string, engine::widgets::Widget*, std::less<>> _rows;  // template copies by template name
+    // A long table says the same things many times over (a button's label, a line of speech):
+    // the same text in the same label lays out the same, so each is laid out once.
+    std::unordered_map<std::string, std::vector<FitProblem>> _checked;
     std::string _problem;
 };
 
