@@ -1,6 +1,7 @@
 // Simulated game days per second: whole runs of the shipped content under the random policy,
 // on the store kept in memory (the real store's save point is measured by the core bench),
-// on one thread and on several (each its own seeds), to see whether it scales with cores.
+// on one thread and on several (each its own seeds, all on one read of the content), to see
+// whether it scales with cores.
 
 #include <cstdint>
 
@@ -18,10 +19,12 @@ void SimulatedDays(benchmark::State& state)
     tools::RunSettings settings;
     settings.content = RD_CONTENT_DIR;
     settings.policy = tools::Policy::Random;
+    // Read once for every thread, as the simulate command does.
+    static const tools::RunContent content = tools::RunContent::Read(RD_CONTENT_DIR);
     std::uint64_t seed = 1 + static_cast<std::uint64_t>(state.thread_index()) * 1'000'000;
     std::int64_t days = 0;
     for (auto _ : state) {
-        const tools::RunResult run = tools::PlayRun(settings, seed++);
+        const tools::RunResult run = tools::PlayRun(settings, content, seed++);
         days += static_cast<std::int64_t>(run.dayRecords.size());
     }
     state.counters["days/s"] = benchmark::Counter(static_cast<double>(days), benchmark::Counter::kIsRate);

@@ -19,7 +19,7 @@ namespace fuzz {
 struct FuzzGame : game::ManagerScene {
     FuzzGame()
     {
-        scene.Load(game::ManagerScene::Builder({}));
+        scene.Load(game::ManagerScene::Builder(""));
         static_cast<game::ManagerScene&>(*this) = game::ManagerScene::Of(scene);
         scene.Tick(0.0f);
     }

@@ -13,16 +13,35 @@
 
 namespace game {
 
+namespace {
+
+engine::Scene::Builder Managers(std::string eventTable, std::shared_ptr<const EventTable> table,
+                                std::function<void(engine::GameObject& screen)> addScreen)
+{
+    return [eventTable = std::move(eventTable), table = std::move(table),
+            addScreen = std::move(addScreen)](engine::Scene& s) {
+        engine::GameObject& managers = s.CreateObject(ManagerScene::MANAGERS);
+        managers.AddComponent<GameManager>();
+        auto* events = managers.AddComponent<EventManager>();
+        events->eventCsv = eventTable;
+        events->table = table;
+        managers.AddComponent<NPCManager>();
+        if (addScreen) addScreen(s.CreateObject(ManagerScene::SCREEN));
+    };
+}
+
+}  // namespace
+
 engine::Scene::Builder ManagerScene::Builder(std::string eventTable,
                                              std::function<void(engine::GameObject& screen)> addScreen)
 {
-    return [eventTable = std::move(eventTable), addScreen = std::move(addScreen)](engine::Scene& s) {
-        engine::GameObject& managers = s.CreateObject(MANAGERS);
-        managers.AddComponent<GameManager>();
-        managers.AddComponent<EventManager>()->eventCsv = eventTable;
-        managers.AddComponent<NPCManager>();
-        if (addScreen) addScreen(s.CreateObject(SCREEN));
-    };
+    return Managers(std::move(eventTable), nullptr, std::move(addScreen));
+}
+
+engine::Scene::Builder ManagerScene::Builder(std::shared_ptr<const EventTable> table,
+                                             std::function<void(engine::GameObject& screen)> addScreen)
+{
+    return Managers({}, std::move(table), std::move(addScreen));
 }
 
 ManagerScene ManagerScene::Of(engine::Scene& scene)

@@ -4,6 +4,7 @@
 // object holds them (the controller adds the managers it is not given).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Scene.h"
@@ -12,6 +13,7 @@ namespace game {
 
 class AchievementManager;
 class EventManager;
+struct EventTable;
 class GameManager;
 class NPCManager;
 class SaveManager;
@@ -25,6 +27,9 @@ struct ManagerScene {
     // For Scene::Load: the managers, the scheduler reading eventTable (none when empty), and an
     // object for the screen that addScreen fills, when given.
     static engine::Scene::Builder Builder(std::string eventTable,
+                                          std::function<void(engine::GameObject& screen)> addScreen = {});
+    // The same with the scheduler on a table read already (shared with other runs).
+    static engine::Scene::Builder Builder(std::shared_ptr<const EventTable> table,
                                           std::function<void(engine::GameObject& screen)> addScreen = {});
     // The managers of a scene built so; a reload brings new ones, so find them again after it.
     static ManagerScene Of(engine::Scene& scene);

@@ -11,7 +11,6 @@
 #include "engine/ResourceLookup.h"
 #include "engine/Text.h"
 #include "event/ConditionEvaluator.h"
-#include "event/EventTableReader.h"
 
 namespace game {
 
@@ -34,53 +33,35 @@ void EventManager::Awake()
 
 void EventManager::LoadEventsFromCsv()
 {
-    std::optional<std::string> table;
+    if (table) {
+        _table = table;
+        return;
+    }
+    std::optional<std::string> text;
     if (!eventCsv.empty()) {
         if (const engine::ResourceLookup* resources = scene().services().resources) {
-            table = resources->ReadText(eventCsv);
+            text = resources->ReadText(eventCsv);
         }
-        if (!table) engine::Log::Warning("EventManager: cannot read \"{}\"", text::EscapeForLog(eventCsv));
+        if (!text) engine::Log::Warning("EventManager: cannot read \"{}\"", text::EscapeForLog(eventCsv));
     }
-    if (!table) {
+    if (!text) {
         engine::Log::Error("EventManager: eventCsv missing");
         return;
     }
-
-    allEvents.clear();
-    eventLookup.clear();
-    categoryPool.clear();
-
-    // Splitting at "\n" and trimming each line splits at "\r\n" too, so a table whose lines
-    // mix both endings reads the same as either.
-    const std::vector<std::string_view> lines = text::Split(*table, '\n');
-    engine::Log::Info("EventManager: CSV lines={0}", lines.size());
-    allEvents.reserve(lines.size());
-
-    // Line 0 is the header, whatever it holds (a byte-order mark included).
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string_view line = text::Trim(lines[i]);
-        if (line.empty()) continue;
-        std::shared_ptr<EventData> parsed = EventTableReader::ParseLine(line, static_cast<int>(i) + 1);
-        if (!parsed || parsed->eventId.empty()) continue;
-        EventPtr evt = std::move(parsed);
-        allEvents.push_back(evt);
-        eventLookup[evt->eventId] = evt;
-        if (!evt->category.empty()) categoryPool[evt->category].push_back(evt);
-    }
-    engine::Log::Info("EventManager: {0} events, {1} categories", allEvents.size(), categoryPool.size());
+    _table = EventTable::Read(*text);
 }
 
 EventPtr EventManager::GetEventById(const std::string& id) const
 {
-    const auto it = eventLookup.find(id);
-    return it == eventLookup.end() ? nullptr : it->second;
+    const auto it = _table->eventLookup.find(id);
+    return it == _table->eventLookup.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> EventManager::GetCategoryIds() const
 {
     std::vector<std::string> ids;
     std::unordered_set<std::string_view> seen;
-    for (const EventPtr& evt : allEvents) {
+    for (const EventPtr& evt : _table->allEvents) {
         if (!evt->category.empty() && seen.insert(evt->category).second) ids.push_back(evt->category);
     }
     return ids;
@@ -88,8 +69,8 @@ std::vector<std::string> EventManager::GetCategoryIds() const
 
 int EventManager::GetCategoryCount(const std::string& cat) const
 {
-    const auto it = categoryPool.find(cat);
-    return it == categoryPool.end() ? 0 : static_cast<int>(it->second.size());
+    const auto it = _table->categoryPool.find(cat);
+    return it == _table->categoryPool.end() ? 0 : static_cast<int>(it->second.size());
 }
 
 bool EventManager::EvaluateCondition(std::string_view expr) const

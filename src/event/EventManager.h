@@ -1,11 +1,11 @@
 #pragma once
-// The event scheduler. Reads the events table once, at creation, into three indexes (every
-// row in table order, the last row of each id, the rows of each category), evaluates the
-// table's conditions and keeps the day's flags; decides which event comes next and when the
-// day is over (EventManagerSchedule.cpp), and applies the player's choices
-// (EventManagerChoice.cpp).
+// The event scheduler. Reads the events table once, at creation, or is given one read
+// already (EventTable); evaluates the table's conditions and keeps the day's flags; decides
+// which event comes next and when the day is over (EventManagerSchedule.cpp), and applies the
+// player's choices (EventManagerChoice.cpp).
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +18,7 @@
 #include "data/EventData.h"
 #include "engine/Component.h"
 #include "engine/Signal.h"
+#include "event/EventTable.h"
 
 namespace game {
 
@@ -53,11 +54,9 @@ public:
     int recentDays = 0;
     static constexpr int MAX_RECENT_DAYS = 60;
 
-    // Rebuilt by every load. A repeated id keeps its earlier rows here and in the pools;
-    // only the lookup forgets them.
-    std::vector<EventPtr> allEvents;
-    std::unordered_map<std::string, EventPtr> eventLookup;
-    std::unordered_map<std::string, std::vector<EventPtr>> categoryPool;
+    // A table read already, used in place of reading eventCsv (runs that share one). Set on
+    // the scene.
+    std::shared_ptr<const EventTable> table;
 
     // Siblings on this object, taken at creation; any of them may be missing.
     TimeManager* timeManager = nullptr;
@@ -77,6 +76,8 @@ public:
 
     void Configure(engine::ComponentSettings& settings) override;
 
+    // The table in use: empty until the scheduler is created, and when it could not be read.
+    const EventTable& Table() const { return *_table; }
     // Null when the table has no such id.
     EventPtr GetEventById(const std::string& id) const;
     // In order of first appearance in the table.
@@ -188,6 +189,7 @@ private:
     void CheckAffinityMilestone(const std::string& npcId, int oldVal, int newVal);
     void OnNpcAffinityChanged(const std::string& npcId, int oldVal, int newVal);
 
+    std::shared_ptr<const EventTable> _table = EventTable::Empty();
     FlagMap flags;
 
     std::string lastEventId;

@@ -97,7 +97,7 @@ public:
     Continue(const std::filesystem::path& content, const std::string& key, const std::string& record) : _lookup(content)
     {
         _prefs.SetString(key, record);
-        _screen = LoadAnsweredRun(_scene, _lookup, _run);
+        _screen = LoadAnsweredRun(_scene, RunContent::Read(content), _run);
     }
 
     std::optional<game::SaveData> Auto() const { return _run.saves->Load(); }
@@ -136,7 +136,7 @@ private:
         const std::string& held = save.resumeRequest;
         if (NamesRow(held) && !row(held)) gone.push_back(Quoted("held request", held));
         if (held.starts_with(game::schedule::CATEGORY_PREFIX) &&
-            !_run.events->categoryPool.contains(held.substr(game::schedule::CATEGORY_PREFIX.size()))) {
+            !_run.events->Table().categoryPool.contains(held.substr(game::schedule::CATEGORY_PREFIX.size()))) {
             gone.push_back(Quoted("held request's category", held));
         }
         std::vector<std::string> affinity = save.queuedAffinityEventIds;

@@ -11,12 +11,13 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "event/EventTableReader.h"
+#include "event/EventTable.h"
 #include "tools/BalanceAims.h"
 #include "tools/ContentFile.h"
 #include "tools/SimulatedRun.h"
@@ -129,18 +130,13 @@ std::string Parse(const std::vector<std::string>& args, SimulateOptions& o)
     return {};
 }
 
-std::vector<std::string> TableIds(const std::filesystem::path& content)
+// Every event id of the table, in table order, once.
+std::vector<std::string> TableIds(const game::EventTable& table)
 {
     std::vector<std::string> ids;
-    const std::string table = ReadContentFile(content / EVENTS_TABLE).value_or("");
-    const auto lines = engine::text::Split(table, '\n');
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string_view line = engine::text::Trim(lines[i]);
-        if (line.empty()) continue;
-        if (const auto evt = game::EventTableReader::ParseLine(line, static_cast<int>(i) + 1);
-            evt && !evt->eventId.empty()) {
-            if (std::find(ids.begin(), ids.end(), evt->eventId) == ids.end()) ids.push_back(evt->eventId);
-        }
+    std::unordered_set<std::string_view> seen;
+    for (const game::EventPtr& evt : table.allEvents) {
+        if (seen.insert(evt->eventId).second) ids.push_back(evt->eventId);
     }
     return ids;
 }
@@ -176,11 +172,12 @@ void DrawProgress(int done, int total)
 }
 
 // Plays on worker threads while the bar follows them on a terminal.
-void PlayWithProgress(const SimulateOptions& o, SimulationReport& report)
+void PlayWithProgress(const SimulateOptions& o, const RunContent& content, SimulationReport& report)
 {
     std::atomic<int> done{0};
     std::jthread player([&] {
-        PlayRuns(o.settings, o.seed, o.runs, o.jobs, done, [&](std::size_t i, const RunResult& run) { report.Add(i, run); });
+        PlayRuns(o.settings, content, o.seed, o.runs, o.jobs, done,
+                 [&](std::size_t i, const RunResult& run) { report.Add(i, run); });
     });
     if (isatty(STDERR_FILENO)) {
         while (done < o.runs) {
@@ -215,9 +212,11 @@ bool WriteReport(const std::filesystem::path& folder, const std::string& name, c
 SimulationReport PlayAndReport(const SimulateOptions& o)
 {
     const auto start = std::chrono::steady_clock::now();
+    const RunContent content = RunContent::Read(o.settings.content);
     SimulationReport report(o.settings.policy, o.runs);
-    PlayWithProgress(o, report);
-    report.Finish(TableIds(o.content), std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    PlayWithProgress(o, content, report);
+    report.Finish(TableIds(*content.events),
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return report;
 }
 

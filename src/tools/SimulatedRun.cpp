@@ -17,13 +17,16 @@
 #include "core/TimeManager.h"
 #include "engine/ComponentSettings.h"
 #include "engine/DateTime.h"
+#include "engine/Log.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/ResourceLookup.h"
 #include "engine/Scene.h"
 #include "engine/WallClock.h"
 #include "event/EventManager.h"
+#include "event/EventTable.h"
 #include "tools/AnsweringScreen.h"
+#include "tools/ContentFile.h"
 #include "tools/MomentCheck.h"
 
 namespace tools {
@@ -54,11 +57,11 @@ nlohmann::json SchedulerSettings(const engine::ResourceLookup& lookup)
 
 class Run {
 public:
-    Run(const RunSettings& settings, std::uint64_t seed)
-        : _settings(settings), _random(seed), _policy(settings.policy, seed), _lookup(settings.content)
+    Run(const RunSettings& settings, const RunContent& content, std::uint64_t seed)
+        : _settings(settings), _random(seed), _policy(settings.policy, seed)
     {
         _result.seed = seed;
-        _screen = LoadAnsweredRun(_scene, _lookup, _run);
+        _screen = LoadAnsweredRun(_scene, content, _run);
     }
 
     RunResult Play()
@@ -146,8 +149,8 @@ private:
     bool Drawn(const game::EventData& evt) const
     {
         if (evt.triggerType != game::EventTriggerType::Chained || evt.category.empty()) return false;
-        const auto pool = _run.events->categoryPool.find(evt.category);
-        return pool != _run.events->categoryPool.end() && pool->second.size() > 1;
+        const auto pool = _run.events->Table().categoryPool.find(evt.category);
+        return pool != _run.events->Table().categoryPool.end() && pool->second.size() > 1;
     }
 
     int MinuteOfDay() const { return _run.time->CurrentHour() * 60 + _run.time->CurrentMinute(); }
@@ -191,8 +194,7 @@ private:
     engine::FixedWallClock _clock{engine::DateTime::FromCivil(2026, 8, 3, 9, 0).Ticks()};
     // The simulator measures the game, not the disk: its store is plain memory, no SQLite.
     engine::MemoryPreferenceStore _prefs;
-    engine::ResourceLookup _lookup;
-    engine::Scene _scene{engine::Services{.random = &_random, .clock = &_clock, .prefs = &_prefs, .resources = &_lookup}};
+    engine::Scene _scene{engine::Services{.random = &_random, .clock = &_clock, .prefs = &_prefs}};
     game::ManagerScene _run;
     AnsweringScreen* _screen = nullptr;
     RunResult _result;
@@ -202,32 +204,45 @@ private:
 
 }  // namespace
 
-AnsweringScreen* LoadAnsweredRun(engine::Scene& scene, const engine::ResourceLookup& lookup, game::ManagerScene& run)
+AnsweringScreen* LoadAnsweredRun(engine::Scene& scene, const RunContent& content, game::ManagerScene& run)
 {
-    scene.Load(game::ManagerScene::Builder("tables/events.csv",
+    scene.Load(game::ManagerScene::Builder(content.events,
                                            [](engine::GameObject& screen) { screen.AddComponent<AnsweringScreen>(); }));
     scene.Tick(1.0f / 60.0f);  // the managers start
     run = game::ManagerScene::Of(scene);
-    // Schedule as the game does: its table is read already, the rest apply to every pick.
-    const nlohmann::json values = SchedulerSettings(lookup);
-    engine::ComponentSettings fromScene(values, GAME_SCENE + ": EventManager");
+    // Schedule as the game does: the table is given already, the rest apply to every pick.
+    engine::ComponentSettings fromScene(content.scheduler, GAME_SCENE + ": EventManager");
     run.events->Configure(fromScene);
     return scene.Find(game::ManagerScene::SCREEN)->GetComponent<AnsweringScreen>();
 }
 
-RunResult PlayRun(const RunSettings& settings, std::uint64_t seed)
+RunContent RunContent::Read(const std::filesystem::path& content)
 {
-    return Run(settings, seed).Play();
+    const engine::ResourceLookup lookup(content);
+    const std::optional<std::string> table = lookup.ReadText(EVENTS_TABLE);
+    if (!table) engine::Log::Error("simulate: cannot read \"{}\"", EVENTS_TABLE);
+    return {.events = table ? game::EventTable::Read(*table) : game::EventTable::Empty(),
+            .scheduler = SchedulerSettings(lookup)};
 }
 
-void PlayRuns(const RunSettings& settings, std::uint64_t firstSeed, int runs, int jobs, std::atomic<int>& done,
-              const RunFinished& finished)
+RunResult PlayRun(const RunSettings& settings, const RunContent& content, std::uint64_t seed)
+{
+    return Run(settings, content, seed).Play();
+}
+
+RunResult PlayRun(const RunSettings& settings, std::uint64_t seed)
+{
+    return PlayRun(settings, RunContent::Read(settings.content), seed);
+}
+
+void PlayRuns(const RunSettings& settings, const RunContent& content, std::uint64_t firstSeed, int runs, int jobs,
+              std::atomic<int>& done, const RunFinished& finished)
 {
     std::atomic<int> next{0};
     std::mutex handing;
     const auto worker = [&] {
         for (int i = next++; i < runs; i = next++) {
-            const RunResult run = PlayRun(settings, firstSeed + static_cast<std::uint64_t>(i));
+            const RunResult run = PlayRun(settings, content, firstSeed + static_cast<std::uint64_t>(i));
             {
                 const std::lock_guard lock(handing);
                 finished(static_cast<std::size_t>(i), run);

@@ -8,16 +8,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tools/AnswerPolicy.h"
 
 namespace engine {
-class ResourceLookup;
 class Scene;
 }  // namespace engine
 namespace game {
+struct EventTable;
 struct ManagerScene;
 }
 
@@ -25,9 +28,6 @@ namespace tools {
 
 class AnsweringScreen;
 
-// Loads the game's managers on `scene` with a screen that keeps what they ask of it, the
-// scheduler set as the game's scene sets it, and finds them in `run`; the screen.
-AnsweringScreen* LoadAnsweredRun(engine::Scene& scene, const engine::ResourceLookup& lookup, game::ManagerScene& run);
 
 struct RunSettings {
     std::filesystem::path content;
@@ -73,12 +73,29 @@ struct RunResult {
     std::vector<DayRecord> dayRecords;
 };
 
+// What every run reads of the content folder, read once and shared read-only by all runs on
+// every thread: the events table and the scheduler's settings in the game's scene.
+struct RunContent {
+    std::shared_ptr<const game::EventTable> events;
+    nlohmann::json scheduler;
+
+    static RunContent Read(const std::filesystem::path& content);
+};
+
+// Loads the game's managers on `scene` with a screen that keeps what they ask of it, on the
+// content's table with the scheduler set as the game's scene sets it, and finds them in `run`;
+// the screen.
+AnsweringScreen* LoadAnsweredRun(engine::Scene& scene, const RunContent& content, game::ManagerScene& run);
+
+RunResult PlayRun(const RunSettings& settings, const RunContent& content, std::uint64_t seed);
+// Reads the content for this one run.
 RunResult PlayRun(const RunSettings& settings, std::uint64_t seed);
-// Runs from seeds firstSeed, firstSeed + 1, ... on `jobs` threads; each finished run goes to
+// Runs from seeds firstSeed, firstSeed + 1, ... on `jobs` threads, all on `content`; each
+// finished run goes to
 // `finished` with its index (seed - firstSeed), one call at a time, in the order runs end.
 // done counts the finished runs.
 using RunFinished = std::function<void(std::size_t index, const RunResult& run)>;
-void PlayRuns(const RunSettings& settings, std::uint64_t firstSeed, int runs, int jobs, std::atomic<int>& done,
-              const RunFinished& finished);
+void PlayRuns(const RunSettings& settings, const RunContent& content, std::uint64_t firstSeed, int runs, int jobs,
+              std::atomic<int>& done, const RunFinished& finished);
 
 }  // namespace tools

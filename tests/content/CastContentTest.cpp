@@ -69,8 +69,8 @@ protected:
 
     EventPtr Find(const std::string& id) const
     {
-        const auto it = events->eventLookup.find(id);
-        return it == events->eventLookup.end() ? nullptr : it->second;
+        const auto it = events->Table().eventLookup.find(id);
+        return it == events->Table().eventLookup.end() ? nullptr : it->second;
     }
 
     // The events of the colleague's story: what the milestone's choices lead to, and on,
@@ -102,7 +102,7 @@ TEST_F(CastTable, EveryColleagueIsMetHasFourMilestonesAndAStory)
         SCOPED_TRACE(def.npcId);
         // A first meeting that comes by itself on its day, not only when a pick happens on it.
         int meetings = 0;
-        for (const EventPtr& e : events->allEvents) {
+        for (const EventPtr& e : events->Table().allEvents) {
             meetings += e->relatedNpcId == def.npcId && e->triggerType == game::EventTriggerType::Timed &&
                         e->triggerHour >= 0 && e->condition.find("month:") != std::string::npos;
         }
@@ -179,7 +179,7 @@ TEST_F(CastTable, EveryEndingTheGameCanReachHasARow)
         reachable.insert(game::GameManager::GetResignEndingId(day));
     }
     std::set<std::string> romances;
-    for (const EventPtr& e : events->allEvents) {
+    for (const EventPtr& e : events->Table().allEvents) {
         if (e->yesAchievement.empty()) continue;
         reachable.insert(e->yesAchievement);
         if (e->yesAchievement.starts_with("Love_")) romances.insert(e->yesAchievement);
@@ -220,7 +220,7 @@ TEST_P(CastStory, PlaysThroughOnYesAndHandsTheDayBack)
 {
     const NpcDef& def = GetParam();
     game->StartNewGame();
-    const EventPtr milestone = events->eventLookup.at(MilestoneId(def, def.milestones[2]));
+    const EventPtr milestone = events->Table().eventLookup.at(MilestoneId(def, def.milestones[2]));
     game->SetCurrentSite(milestone->site.empty() ? "在家" : milestone->site);
     const std::string displaced = milestone->site == "在公司" ? "111" : "201";
     npcs->MarkAsMet(def.npcId);

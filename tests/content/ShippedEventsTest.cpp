@@ -33,7 +33,7 @@ protected:
     int Count(bool (*kind)(const EventData&)) const
     {
         int n = 0;
-        for (const EventPtr& e : events->allEvents) n += kind(*e) ? 1 : 0;
+        for (const EventPtr& e : events->Table().allEvents) n += kind(*e) ? 1 : 0;
         return n;
     }
 
@@ -88,7 +88,7 @@ TEST_F(ShippedEvents, HoldEnoughOfEveryKind)
     // A flag pair: one card sets the flag, a later card's condition reads it.
     std::set<std::string> set;
     std::set<std::string> read;
-    for (const EventPtr& e : events->allEvents) {
+    for (const EventPtr& e : events->Table().allEvents) {
         for (std::string_view item : text::Split(e->flagSet, ';')) {
             const auto parts = text::Split(item, ':');
             if (parts.size() == 2) set.emplace(text::Trim(parts[0]));
@@ -105,7 +105,7 @@ TEST_F(ShippedEvents, NoTwoCardsAlike)
 {
     std::map<std::string, std::string> titles;
     std::map<std::string, std::string> texts;
-    for (const EventPtr& e : events->allEvents) {
+    for (const EventPtr& e : events->Table().allEvents) {
         const auto title = titles.emplace(e->eventTitle, e->eventId);
         EXPECT_TRUE(title.second) << e->eventId << " has the title of " << title.first->second;
         const auto des = texts.emplace(e->eventDes, e->eventId);
@@ -119,7 +119,7 @@ TEST_F(ShippedEvents, EveryIdAndNumberIsUsedOnce)
 {
     std::map<std::string, int> ids;
     std::map<int, std::string> numbers;
-    for (const EventPtr& e : events->allEvents) {
+    for (const EventPtr& e : events->Table().allEvents) {
         EXPECT_GT(e->id, 0) << e->eventId << " has no number";
         const auto id = ids.emplace(e->eventId, e->id);
         EXPECT_TRUE(id.second) << e->eventId << " is used by rows " << id.first->second << " and " << e->id;
@@ -136,7 +136,7 @@ TEST_F(ShippedEvents, EveryNextIdLeadsSomewhere)
                                               "!LAID_OFF"};
     // Warnings and affinity events may name no next event: the day resumes where they stepped in.
     const std::set<std::string> resuming = {"141", "142", "143", "151", "152", "153"};
-    for (const EventPtr& e : events->allEvents) {
+    for (const EventPtr& e : events->Table().allEvents) {
         const bool fortune = e->triggerType == game::EventTriggerType::Fortune;
         for (const game::ChoiceOption* option : {&e->yesOption, &e->noOption}) {
             if (option->resultText.empty()) continue;

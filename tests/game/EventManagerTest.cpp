@@ -37,9 +37,9 @@ protected:
 TEST_F(EventTableTest, HeaderOnlyTableHoldsNothing)
 {
     EventManager& em = world.BuildEvents("tables/header_only.csv");
-    EXPECT_THAT(em.allEvents, IsEmpty());
-    EXPECT_THAT(em.eventLookup, IsEmpty());
-    EXPECT_THAT(em.categoryPool, IsEmpty());
+    EXPECT_THAT(em.Table().allEvents, IsEmpty());
+    EXPECT_THAT(em.Table().eventLookup, IsEmpty());
+    EXPECT_THAT(em.Table().categoryPool, IsEmpty());
     EXPECT_THAT(em.GetCategoryIds(), IsEmpty());
     EXPECT_TRUE(log.Contains("EventManager: CSV lines=2"));
     EXPECT_TRUE(log.Contains("EventManager: 0 events, 0 categories"));
@@ -49,17 +49,17 @@ TEST_F(EventTableTest, DuplicateIdsStayInTheListAndPoolsWhileTheLookupKeepsTheLa
 {
     EventManager& em = world.BuildEvents("tables/duplicates.csv");
 
-    EXPECT_THAT(Collect(em.allEvents, &EventData::eventId), ElementsAre("a", "b", "a", "c", "loose"));
+    EXPECT_THAT(Collect(em.Table().allEvents, &EventData::eventId), ElementsAre("a", "b", "a", "c", "loose"));
     ASSERT_NE(em.GetEventById("a"), nullptr);
     EXPECT_EQ(em.GetEventById("a")->eventTitle, "second a");
     EXPECT_EQ(em.GetEventById("a")->yesAchievement, "Other_OC5");
-    EXPECT_EQ(em.GetEventById("a"), em.allEvents[2]);
+    EXPECT_EQ(em.GetEventById("a"), em.Table().allEvents[2]);
     EXPECT_EQ(em.GetEventById("missing"), nullptr);
     EXPECT_EQ(em.GetEventById(""), nullptr);
 
-    EXPECT_THAT(Collect(em.categoryPool.at("A"), &EventData::eventTitle),
+    EXPECT_THAT(Collect(em.Table().categoryPool.at("A"), &EventData::eventTitle),
                 ElementsAre("first a", "second a", "c"));
-    EXPECT_THAT(Collect(em.categoryPool.at("B"), &EventData::eventTitle), ElementsAre("b"));
+    EXPECT_THAT(Collect(em.Table().categoryPool.at("B"), &EventData::eventTitle), ElementsAre("b"));
     EXPECT_THAT(em.GetCategoryIds(), ElementsAre("A", "B"));
     EXPECT_EQ(em.GetCategoryCount("A"), 3);
     EXPECT_EQ(em.GetCategoryCount("B"), 1);
@@ -77,8 +77,8 @@ TEST_F(EventTableTest, DuplicateIdsStayInTheListAndPoolsWhileTheLookupKeepsTheLa
 TEST_F(EventTableTest, ByteOrderMarkAndMixedLineEndingsReadLikeAPlainTable)
 {
     EventManager& em = world.BuildEvents("tables/bom_mixed_endings.csv");
-    EXPECT_THAT(Collect(em.allEvents, &EventData::eventId), ElementsAre("lf", "crlf", "last"));
-    EXPECT_THAT(Collect(em.allEvents, &EventData::eventTitle), ElementsAre("早上", "中午", "晚上"));
+    EXPECT_THAT(Collect(em.Table().allEvents, &EventData::eventId), ElementsAre("lf", "crlf", "last"));
+    EXPECT_THAT(Collect(em.Table().allEvents, &EventData::eventTitle), ElementsAre("早上", "中午", "晚上"));
     EXPECT_TRUE(log.Contains("EventManager: CSV lines=4"));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
 }
@@ -86,7 +86,7 @@ TEST_F(EventTableTest, ByteOrderMarkAndMixedLineEndingsReadLikeAPlainTable)
 TEST_F(EventTableTest, RowsThatAreNotUtf8AreSkippedAndTheRestRead)
 {
     EventManager& em = world.BuildEvents("tables/not_utf8.csv");
-    EXPECT_THAT(Collect(em.allEvents, &EventData::eventId), ElementsAre("before", "after"));
+    EXPECT_THAT(Collect(em.Table().allEvents, &EventData::eventId), ElementsAre("before", "after"));
     EXPECT_TRUE(log.Contains("EventManager: line3 is not valid UTF-8, skipped"));
     EXPECT_TRUE(log.Contains("EventManager: 2 events, 1 categories"));
 }
@@ -103,9 +103,9 @@ TEST_P(MissingTable, LogsTheErrorAndLeavesTheIndexesEmpty)
     engine::LogCapture log;
     TestScene world{{.content = RD_GAME_FIXTURES "/content"}};
     EventManager& em = world.BuildEvents(GetParam().eventCsv);
-    EXPECT_THAT(em.allEvents, IsEmpty());
-    EXPECT_THAT(em.eventLookup, IsEmpty());
-    EXPECT_THAT(em.categoryPool, IsEmpty());
+    EXPECT_THAT(em.Table().allEvents, IsEmpty());
+    EXPECT_THAT(em.Table().eventLookup, IsEmpty());
+    EXPECT_THAT(em.Table().categoryPool, IsEmpty());
     EXPECT_TRUE(log.Contains("EventManager: eventCsv missing"));
     EXPECT_FALSE(log.ContainsPart("CSV lines="));
 }
@@ -127,7 +127,7 @@ TEST(EventManager, TablePathComesFromTheSceneFile)
     });
     settings.ReportUnreadKeys();
     EXPECT_THAT(settings.errors(), IsEmpty());
-    EXPECT_EQ(world.scene->Find("GameManagers")->GetComponent<EventManager>()->allEvents.size(), 5u);
+    EXPECT_EQ(world.scene->Find("GameManagers")->GetComponent<EventManager>()->Table().allEvents.size(), 5u);
 }
 
 TEST(EventManager, WithoutAResourceLookupTheTableIsMissing)
@@ -137,7 +137,7 @@ TEST(EventManager, WithoutAResourceLookupTheTableIsMissing)
     scene.Load([](engine::Scene& s) {
         s.CreateObject("GameManagers").AddComponent<EventManager>()->eventCsv = "x.csv";
     });
-    EXPECT_THAT(scene.Find("GameManagers")->GetComponent<EventManager>()->allEvents, IsEmpty());
+    EXPECT_THAT(scene.Find("GameManagers")->GetComponent<EventManager>()->Table().allEvents, IsEmpty());
     EXPECT_TRUE(log.Contains("EventManager: eventCsv missing"));
 }
 
@@ -157,7 +157,7 @@ TEST(EventManager, MegabyteLinesAreReadOrRefusedLikeAnyOther)
 
     EventManager& em = world.BuildEvents("tables/events.csv");
 
-    EXPECT_THAT(Collect(em.allEvents, &EventData::eventId), ElementsAre("before", "long", "after"));
+    EXPECT_THAT(Collect(em.Table().allEvents, &EventData::eventId), ElementsAre("before", "long", "after"));
     EXPECT_EQ(em.GetEventById("long")->eventTitle, longTitle);
     EXPECT_TRUE(log.Contains("EventManager: line3 cols=1<47"));
 }
@@ -171,13 +171,13 @@ TEST(EventManager, ShippedTableLoadsWithoutComplaint)
     EventManager& em = world.BuildEvents("tables/events.csv");
 
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
-    EXPECT_EQ(em.allEvents.size(), em.eventLookup.size()) << "an id is repeated";
+    EXPECT_EQ(em.Table().allEvents.size(), em.Table().eventLookup.size()) << "an id is repeated";
     for (const char* id : {"wd_h_alarm800", "Weekend01", "alarm_800", "off_work_time", "punch_on_time", "punch_late",
                            "sleep_home", "stay_up_late", "night_wanderer", "night_exhausted"}) {
         EXPECT_NE(em.GetEventById(id), nullptr) << id;
     }
     for (const char* category : {"126", "111", "120", "123", "109"}) EXPECT_GT(em.GetCategoryCount(category), 0) << category;
-    for (const EventPtr& e : em.allEvents) {
+    for (const EventPtr& e : em.Table().allEvents) {
         if (!e->relatedNpcId.empty()) {
             EXPECT_NE(game::NPCManager::GetDef(e->relatedNpcId), nullptr) << e->eventId;
         }

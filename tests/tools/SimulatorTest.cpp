@@ -60,17 +60,26 @@ TEST_F(Simulator, TheSameSeedPlaysTheSameRun)
     }
 }
 
+// Runs sharing one read of the content play as runs that each read it.
 TEST_F(Simulator, OneThreadAndFourGiveTheSameReport)
 {
     const RunSettings settings = Shipped(Policy::Random);
+    const tools::RunContent content = tools::RunContent::Read(settings.content);
     std::atomic<int> done{0};
     const auto report = [&](int jobs) {
         tools::SimulationReport r(Policy::Random, 8);
-        tools::PlayRuns(settings, 100, 8, jobs, done, [&](std::size_t i, const tools::RunResult& run) { r.Add(i, run); });
+        const auto add = [&](std::size_t i, const tools::RunResult& run) { r.Add(i, run); };
+        if (jobs > 0) {
+            tools::PlayRuns(settings, content, 100, 8, jobs, done, add);
+        } else {
+            for (std::size_t i = 0; i < 8; ++i) add(i, tools::PlayRun(settings, 100 + i));
+        }
         r.Finish({}, 0);
         return r.Json().dump();
     };
-    EXPECT_EQ(report(1), report(4));
+    const std::string oneThread = report(1);
+    EXPECT_EQ(oneThread, report(4));
+    EXPECT_EQ(oneThread, report(0)) << "runs reading the content each";
     EXPECT_EQ(done, 16);
 }
 
@@ -102,7 +111,7 @@ TEST_F(Simulator, WeekendDaysEndInTheEveningAndCardsKeepToTheirMoment)
     settings.content = RD_CONTENT_DIR;
     tools::SimulationReport report(Policy::Random, 20);
     std::atomic<int> done{0};
-    tools::PlayRuns(settings, 1, 20, 4, done, [&](std::size_t i, const tools::RunResult& run) { report.Add(i, run); });
+    tools::PlayRuns(settings, tools::RunContent::Read(settings.content), 1, 20, 4, done, [&](std::size_t i, const tools::RunResult& run) { report.Add(i, run); });
     report.Finish({}, 0);
     ASSERT_GT(report.weekendDays, 0);
     EXPECT_GE(report.weekendEndMedian, 20 * 60) << report.Text();
