@@ -64,7 +64,12 @@ void BM_ReadEventTable(benchmark::State& state)
     engine::Log::SetStderr(true);
 }
 
-BENCHMARK(BM_ReadEventTable)->Arg(2000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadEventTable)
+    ->Arg(2000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_ReadEndingsTable(benchmark::State& state)
 {

@@ -111,7 +111,8 @@ TEST_F(Simulator, WeekendDaysEndInTheEveningAndCardsKeepToTheirMoment)
     settings.content = RD_CONTENT_DIR;
     tools::SimulationReport report(Policy::Random, 20);
     std::atomic<int> done{0};
-    tools::PlayRuns(settings, tools::RunContent::Read(settings.content), 1, 20, 4, done, [&](std::size_t i, const tools::RunResult& run) { report.Add(i, run); });
+    tools::PlayRuns(settings, tools::RunContent::Read(settings.content), 1, 20, 4, done,
+                    [&](std::size_t i, const tools::RunResult& run) { report.Add(i, run); });
     report.Finish({}, 0);
     ASSERT_GT(report.weekendDays, 0);
     EXPECT_GE(report.weekendEndMedian, 20 * 60) << report.Text();
