@@ -556,16 +556,43 @@ bool SqlitePreferenceStore::Flush()
     return false;
 }
 
+bool SqlitePreferenceStore::GoodCopyIsCurrent(const std::filesystem::path& copy)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(copy, ec)) return false;  // ATTACH would make one
+    std::string problem;
+    {
+        const Statement attach = Prepare("ATTACH ?1 AS good", problem);
+        if (!attach) return false;
+        const std::string file = copy.string();  // bound without a copy
+        BindText(attach.get(), 1, file);
+        if (sqlite3_step(attach.get()) != SQLITE_DONE) return false;
+    }
+    bool same = false;
+    {
+        const Statement compare = Prepare(
+            "SELECT NOT EXISTS (SELECT key, value FROM main.prefs EXCEPT SELECT key, value FROM good.prefs) "
+            "AND NOT EXISTS (SELECT key, value FROM good.prefs EXCEPT SELECT key, value FROM main.prefs)",
+            problem);
+        same = compare && sqlite3_step(compare.get()) == SQLITE_ROW && sqlite3_column_int(compare.get(), 0) == 1;
+    }
+    Exec("DETACH good", problem);
+    return same;
+}
+
 bool SqlitePreferenceStore::KeepGoodCopy()
 {
     if (!Flush()) return false;
     if (_path.empty()) return true;
+    const std::filesystem::path copy = GoodCopyPath(_path);
+    // A session that changed nothing (the menu opened and closed) leaves the copy as it is,
+    // without the disk syncs of writing it again. A copy that does not read is written anew.
+    if (GoodCopyIsCurrent(copy)) return true;
     // The log is folded into the file here rather than at every save point: a save point then
     // costs one sync of the log.
     sqlite3_wal_checkpoint_v2(_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     // VACUUM INTO reads every record through the tree (a damaged file fails it and the old copy
     // stays) and syncs what it writes; the rename puts the whole new copy in place at once.
-    const std::filesystem::path copy = GoodCopyPath(_path);
     std::filesystem::path next = copy;
     next += ".next";
     std::error_code ec;

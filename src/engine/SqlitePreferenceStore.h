@@ -2,7 +2,8 @@
 // The preference store in one SQLite file of the profile folder. A save point is one commit
 // to the write-ahead log with synchronous=FULL (one disk sync); the log is folded into the
 // file at a good copy, when the store closes and by SQLite's own threshold. KeepGoodCopy (a
-// day's end, the quit) also writes every record to "<file>.last-good".
+// day's end, the quit) also writes every record to "<file>.last-good" when they differ from
+// what it holds (a session that only opened the menu writes no copy).
 //
 // Trouble is never damage: a store that is locked by another process, a full disk, an I/O
 // error, a newer version's or another program's file leave every file as it is, and the store
@@ -95,6 +96,8 @@ private:
     // Copies the records of a store file that this store lacks; the reason when some do not read.
     std::string CopyRecords(const std::filesystem::path& file, std::vector<std::string>& copied);
     void GiveUp(StoreTrouble trouble, std::string why);
+    // Whether the last good copy reads and holds exactly the store's records.
+    bool GoodCopyIsCurrent(const std::filesystem::path& copy);
     OpenResult CheckSchema();
     bool Exec(const char* sql, std::string& problem);
     Statement Prepare(const char* sql, std::string& problem);

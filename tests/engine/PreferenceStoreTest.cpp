@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -495,6 +496,55 @@ TEST_F(PreferenceStoreFile, OnlyTheLastThreeDamagedCopiesAreKept)
     EXPECT_EQ(ReadBytes(stamp + "-3"), "3rd garbage");
     EXPECT_EQ(ReadBytes(stamp + "-4"), "4th garbage");
     EXPECT_EQ(ReadBytes(stamp + "-5"), "5th garbage");
+}
+
+// A good copy is written only when the records differ from it, or it does not read: opening
+// the menu and quitting costs no copy.
+TEST_F(PreferenceStoreFile, AGoodCopyIsWrittenOnlyWhenItDiffers)
+{
+    const std::filesystem::path copy = SqlitePreferenceStore::GoodCopyPath(path);
+    const auto inode = [&] {
+        struct stat st{};
+        return ::stat(copy.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    using Act = std::function<void(SqlitePreferenceStore&)>;
+    struct Case {
+        const char* name;
+        Act act;
+        bool written;
+        std::string kept;  // game_save in the copy afterwards
+    } const cases[] = {
+        {"nothing changed", [](SqlitePreferenceStore&) {}, false, DAY1},
+        {"changed and changed back",
+         [](SqlitePreferenceStore& s) {
+             s.SetString("game_save", DAY2);
+             s.SetString("game_save", DAY1);
+         },
+         false, DAY1},
+        {"a value as a number instead of text", [](SqlitePreferenceStore& s) { s.SetInt("slot", 1); }, true, DAY1},
+        {"changed", [](SqlitePreferenceStore& s) { s.SetString("game_save", DAY2); }, true, DAY2},
+        {"a key more", [](SqlitePreferenceStore& s) { s.SetString("other", "x"); }, true, DAY1},
+        {"the copy garbled", [&](SqlitePreferenceStore&) { WriteBytes(copy, std::string(8192, '\x5a')); }, true, DAY1},
+        {"the copy gone", [&](SqlitePreferenceStore&) { std::filesystem::remove(copy); }, true, DAY1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        {
+            SqlitePreferenceStore first(path);
+            first.SetString("game_save", DAY1);
+            first.SetString("slot", "1");
+        }
+        {
+            SqlitePreferenceStore store(path);
+            c.act(store);
+            const auto before = inode();  // after the act: a copy removed has none
+            ASSERT_TRUE(store.KeepGoodCopy());
+            EXPECT_EQ(inode() != before, c.written);
+        }
+        EXPECT_EQ(RawValue(copy, "game_save"), c.kept);
+    }
 }
 
 // A save point is a commit to the log; the file takes it only at a good copy or the close.
