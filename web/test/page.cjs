@@ -95,9 +95,24 @@ function tappable(tree) {
 // not come back sooner either, so every tap waits that out.
 const APPEAR_GUARD_MS = 300;
 
+// The shown widgets once nothing moves: a card rises in and the heads-up numbers count for a
+// moment, and a hand aims at where a button comes to rest. A screen that never rests (a clock
+// hand sweeping) is read as it stands after two seconds.
+async function settledWidgets(page) {
+  let before = JSON.stringify(await shownWidgets(page));
+  for (let round = 0; round < 40; round++) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    const now = JSON.stringify(await shownWidgets(page));
+    if (now === before) break;
+    before = now;
+  }
+  return JSON.parse(before);
+}
+
 async function tap(page, widget) {
   await new Promise((resolve) => setTimeout(resolve, APPEAR_GUARD_MS));
-  const [x, y, w, h] = widget.rect;
+  const resting = flatten(await settledWidgets(page)).find((w) => w.name === widget.name) || widget;
+  const [x, y, w, h] = resting.rect;
   const box = await page.evaluate(() => {
     const c = document.getElementById('canvas');
     const r = c.getBoundingClientRect();
@@ -161,6 +176,6 @@ async function runOnPhone(shots, stuck, body) {
 }
 
 module.exports = {
-  runOnPhone, CARD_ANSWERS, launchPhone, waitForFirstScreen, shownWidgets, poll, flatten, uncovered, screenText, tappable, tap,
+  runOnPhone, CARD_ANSWERS, launchPhone, waitForFirstScreen, shownWidgets, settledWidgets, poll, flatten, uncovered, screenText, tappable, tap,
   waitForButton, tapButton, shownCard, playToFirstCard,
 };

@@ -8,7 +8,7 @@
 const fs = require('fs');
 const path = require('path');
 const {
-  CARD_ANSWERS, launchPhone, waitForFirstScreen, shownWidgets, poll, flatten, uncovered, screenText, tappable, tap,
+  CARD_ANSWERS, launchPhone, waitForFirstScreen, shownWidgets, settledWidgets, poll, flatten, uncovered, screenText, tappable, tap,
   waitForButton, tapButton, shownCard, playToFirstCard,
 } = require('./page.cjs');
 
@@ -72,7 +72,7 @@ async function expectDrawnText(page, name) {
 
 // Taps a button and waits for what the screen says to change.
 async function tapAndSeeChange(page, button, what) {
-  const before = screenText(await shownWidgets(page));
+  const before = screenText(await settledWidgets(page));
   await tap(page, button);
   const changed = await poll(async () => screenText(await shownWidgets(page)) !== before, 'unchanged', 5000)
     .catch(() => false);
