@@ -20,7 +20,7 @@ json Ask(test::GameProcess& game, const json& request)
 
 TEST(PlayDriver, ACarefulPlayerPlaysTheFirstDaysThroughTheScreens)
 {
-    test::GameProcess game{{RD_GAME_EXE, "--drive", "--no-save", "--seed", "5", "--content", RD_CONTENT_DIR}};
+    test::GameProcess game{{RD_GAME_EXE, "--drive", "--no-save", "--seed", "1", "--content", RD_CONTENT_DIR}};
     const json played = Ask(game, {{"cmd", "play"}, {"policy", "careful"}, {"untilDay", 3}});
     ASSERT_TRUE(played.value("ok", false)) << played.dump();
     EXPECT_EQ(played["days"], 3);
