@@ -197,6 +197,11 @@ std::vector<State> States(const Extremes& x)
              s.Tap("btnSkipCG");
          }},
         {"card", false, [](Stage& s) { s.NewGame(); }},
+        {"heads-up menu", false,
+         [](Stage& s) {
+             s.NewGame();
+             s.Tap("btnHudMenu");
+         }},
         {"pay day", false,
          [](Stage& s) {
              // The third excellent month: a bonus and a raise, the longest review there is.
@@ -243,6 +248,7 @@ std::vector<State> States(const Extremes& x)
          [](Stage& s) {
              s.NewGame();
              s.time->SetTime(LONG_RUN_DAYS, 12, 0, "");
+             s.Tap("btnHudMenu");
              s.Tap("btnResign");
          }},
         {"game over, longest ending", false,

@@ -117,10 +117,13 @@ void GameUI::LoadEndingsFromCsv()
 }
 
 // Escape, the phone's back gesture: closes the topmost panel that has a way out, and never
-// leaves the main menu or a question that must be answered.
+// leaves the main menu or a question that must be answered. Like a tap, it waits out the appear
+// guard of the panel on top, so a quick second Escape never closes what the first one led to.
 void GameUI::Update()
 {
-    if (_canvas && _canvas->GetKeyDown(engine::widgets::Key::Escape)) CloseTopmostPanel();
+    if (!_canvas || !_canvas->GetKeyDown(engine::widgets::Key::Escape)) return;
+    if (_canvas->input().KeyGuardLeft() > 0.0) return;
+    CloseTopmostPanel();
 }
 
 void GameUI::CloseTopmostPanel()
@@ -133,6 +136,7 @@ void GameUI::CloseTopmostPanel()
     if (panel<NpcInfo>().Shown()) return panel<NpcInfo>().Close();
     if (panel<SettingsPanel>().Shown()) return panel<SettingsPanel>().Close();
     if (panel<Achievements>().Shown()) return CloseAchievements();
+    if (panel<HudStrip>().MenuShown()) return panel<HudStrip>().CloseMenu();
     panel<ResultPanel>().CloseFromKey();
 }
 

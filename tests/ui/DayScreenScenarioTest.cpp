@@ -249,8 +249,8 @@ TEST(DayScreenScenario, BadContentIsShownWithoutACrash)
     EXPECT_FALSE(d.Visible("btnNo"));
     EXPECT_FALSE(d.Tap("btnYes"));
     // With no choice on the card the keys reach the heads-up display's buttons instead.
-    EXPECT_EQ(d.Key("1"), "btnSave");
-    ASSERT_TRUE(d.Tap("saveSlotClose"));
+    EXPECT_EQ(d.Key("1"), "btnHudMenu");
+    ASSERT_TRUE(d.Tap("btnHudMenuClose"));
     EXPECT_TRUE(d.Visible("eventPanel"));
     const std::string log = d.FinishAndReadLog();
     const std::string warning = "GameUI: event silent_card has no choice with a text";

@@ -85,4 +85,21 @@ TEST(TapAnywhere, AResultClosesWithATapOnItsText)
     EXPECT_FALSE(d.Visible("resultPanel"));
 }
 
+// Escape, the back gesture, is guarded as a tap is: 100 ms after a panel appears it leaves it
+// open, once the panel has settled it closes it.
+TEST(DoubleTap, AQuickEscapeLeavesAPanelThatJustAppeared)
+{
+    for (const auto& [opener, panel] : {std::pair{"btnYes", "resultPanel"}, std::pair{"btnHudMenu", "hudMenuPanel"}}) {
+        SCOPED_TRACE(panel);
+        DayScreenDriver d("day", DayScreenDriver::Start::FirstCard);
+        ASSERT_TRUE(d.Tap(opener));
+        d.Frames(5);
+        d.Send({{"cmd", "key"}, {"key", "escape"}, {"wait", false}});
+        EXPECT_TRUE(d.Visible(panel));
+        d.Key("escape");
+        d.Frames(2);  // a closed result hands its answer on a frame later
+        EXPECT_FALSE(d.Visible(panel));
+    }
+}
+
 }  // namespace

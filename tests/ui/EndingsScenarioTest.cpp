@@ -61,8 +61,8 @@ TEST(EndingsScenario, HealthAtZeroEndsTheRunAndRestartBeginsAgain)
     EXPECT_EQ(d.Text("loveOverDesc"), single.desc);
     EXPECT_TRUE(d.SavedGame().empty());
 
-    // The panel covers the game: the resignation button under it is out of reach.
-    EXPECT_FALSE(d.Tap("btnResign"));
+    // The panel covers the game: the strip's menu under it is out of reach.
+    EXPECT_FALSE(d.Tap("btnHudMenu"));
 
     // Restart reloads the scene: the menu again, and the next run from its first card.
     ASSERT_TRUE(d.Tap("btnRestart"));
@@ -90,7 +90,9 @@ TEST(EndingsScenario, ResigningOnDayEightAsksTwiceAsHardThenRecordsItsEnding)
     // The first button keeps the player in the game; the second one resigns.
     for (const char* answer : {"btnConfirmContinue", "btnCancelContinue"}) {
         SCOPED_TRACE(answer);
+        ASSERT_TRUE(d.Tap("btnHudMenu"));
         ASSERT_TRUE(d.Tap("btnResign"));
+        EXPECT_FALSE(d.Visible("hudMenuPanel"));
         EXPECT_EQ(d.Text("continueConfirmTitle"), "求求你，不要按这个键");
         EXPECT_EQ(d.Text("continueConfirmText"), "就这么放弃了吗？说好的一起实现梦想呢？求求你再坚持一下？");
         EXPECT_TRUE(d.Visible("continueConfirmTips"));

@@ -1,7 +1,7 @@
 // Escape, the phone's back gesture, on every panel through the driver: it closes what has a
-// way out (the calendar page, a result, the save slots in both modes, the achievements
-// screen) and leaves the rest as it is: it never answers a card or a question, so it never
-// resigns and never starts a new game over a save.
+// way out (the calendar page, a result, the heads-up menu, the save slots in both modes, the
+// achievements screen) and leaves the rest as it is: it never answers a card or a question, so
+// it never resigns and never starts a new game over a save.
 
 #include <gtest/gtest.h>
 
@@ -58,11 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"CalendarPage", false, Start::MainMenu, {"btnStartGame", "btnSkipCG"}, "calendarPanel", true,
                    "eventPanel"},
         EscapeCase{"Result", false, Start::FirstCard, {"btnYes"}, "resultPanel", true, "eventPanel"},
-        EscapeCase{"SaveSlotsToSave", false, Start::FirstCard, {"btnSave"}, "saveSlotPanel", true, "eventPanel"},
+        EscapeCase{"SaveSlotsToSave", false, Start::FirstCard, {"btnHudMenu", "btnSave"}, "saveSlotPanel", true,
+                   "eventPanel"},
+        EscapeCase{"HudMenu", false, Start::FirstCard, {"btnHudMenu"}, "hudMenuPanel", true, "eventPanel"},
         EscapeCase{"SaveSlotsToLoad", true, Start::MainMenu, {"btnContinue"}, "saveSlotPanel", true, "mainMenuPanel"},
         EscapeCase{"Achievements", false, Start::MainMenu, {"btnAchievements"}, "achievementsPanel", true,
                    "mainMenuPanel"},
-        EscapeCase{"ResignQuestion", false, Start::FirstCard, {"btnResign"}, "continueConfirmPanel", false,
+        EscapeCase{"ResignQuestion", false, Start::FirstCard, {"btnHudMenu", "btnResign"}, "continueConfirmPanel",
+                   false,
                    "continueConfirmPanel"},
         EscapeCase{"StartOverQuestion", true, Start::MainMenu, {"btnStartGame"}, "continueConfirmPanel", false,
                    "continueConfirmPanel"},

@@ -1,7 +1,8 @@
 // Screenshots of the menus and of what pops up over the game: the main menu and the four
 // introduction pages, the menu with a save, a prompt, the calendar of a festival and of a
 // rest day, the achievements screen's tabs, both modes of the slot panel, a game over with a
-// romance, and the first pay day with the game overs a review can give: promotion and firing.
+// romance, the heads-up menu at each text size, and the first pay day with the game overs a
+// review can give: promotion and firing.
 
 #include <functional>
 
@@ -76,6 +77,7 @@ TEST_F(MenuShots, TheSlotPanelFitsThePhoneInBothModes)
     {
         DayScreenDriver d("evening", DayScreenDriver::Start::FirstCard, phone);
         d.Answer();
+        ASSERT_TRUE(d.Tap("btnHudMenu"));
         ASSERT_TRUE(d.Tap("btnSave"));
         ASSERT_TRUE(d.Tap("slot2Btn"));
         CheckState(d, "slots-save");
@@ -83,6 +85,23 @@ TEST_F(MenuShots, TheSlotPanelFitsThePhoneInBothModes)
     DayScreenDriver d("evening", DayScreenDriver::Start::MainMenu, phone);
     ASSERT_TRUE(d.Tap("btnContinue"));
     CheckState(d, "slots-load");
+}
+
+TEST_F(MenuShots, TheHeadsUpMenuFitsThePhoneAtEveryTextSize)
+{
+    DayScreenDriver d("evening", DayScreenDriver::Start::FirstCard);
+    for (const auto& [percent, size] : {std::pair{"100", "btnTextSize100"}, std::pair{"115", "btnTextSize115"},
+                                        std::pair{"130", "btnTextSize130"}}) {
+        SCOPED_TRACE(percent);
+        ASSERT_TRUE(d.Tap("btnHudMenu"));
+        ASSERT_TRUE(d.Tap("btnHudSettings"));
+        ASSERT_TRUE(d.Tap(size));
+        ASSERT_TRUE(d.Tap("btnSettingsClose"));
+        ASSERT_TRUE(d.Tap("btnHudMenu"));
+        CheckState(d, std::string("hud-menu-") + percent);
+        ASSERT_TRUE(d.Tap("btnHudMenuClose"));
+        EXPECT_FALSE(d.Visible("hudMenuPanel"));
+    }
 }
 
 TEST_F(MenuShots, AGameOverWithARomanceAndTheAchievementsScreenFitThePhone)

@@ -43,7 +43,7 @@ TEST(PromptScenario, EachLowStatWarningOffersItsFixOrCarriesOn)
         EXPECT_EQ(d.Text("continueConfirmBtnLabel"), s.confirm);
         EXPECT_TRUE(d.Visible("btnCancelContinue"));
         EXPECT_EQ(d.Text("continueConfirmCancelLabel"), "不管了");
-        EXPECT_FALSE(d.Tap("btnResign"));  // the question covers the heads-up display
+        EXPECT_FALSE(d.Tap("btnHudMenu"));  // the question covers the heads-up display
         ASSERT_TRUE(d.Tap(s.answer));
         EXPECT_FALSE(d.Visible("continueConfirmPanel"));
         EXPECT_EQ(d.Text("eventTitleText"), s.cardAfter);
@@ -102,6 +102,7 @@ TEST(PromptScenario, PastElevenTheBedtimeEventWaitsBehindTheSleepCheck)
     EXPECT_EQ(d.Text("eventTitleText"), "关灯");
 
     // The panel's next question finds its cancel button back.
+    ASSERT_TRUE(d.Tap("btnHudMenu"));
     ASSERT_TRUE(d.Tap("btnResign"));
     EXPECT_TRUE(d.Visible("btnCancelContinue"));
     EXPECT_EQ(d.Text("continueConfirmCancelLabel"), "坚持辞职");

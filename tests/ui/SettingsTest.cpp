@@ -41,8 +41,10 @@ TEST_F(Settings, AChangeShowsAtOnceAndIsKeptForTheNextLaunch)
     ASSERT_TRUE(d.Tap("btnCloseResult"));
     d.Frames(1);
 
-    // From the strip, over the card, and back to the normal size.
+    // From the strip's menu, over the card, and back to the normal size.
+    ASSERT_TRUE(d.Tap("btnHudMenu"));
     ASSERT_TRUE(d.Tap("btnHudSettings"));
+    EXPECT_FALSE(d.Visible("hudMenuPanel"));
     ASSERT_TRUE(d.Tap("btnTextSize100"));
     ASSERT_TRUE(d.Tap("btnSettingsClose"));
     EXPECT_FLOAT_EQ(FontSize(d, "eventTitleText"), 36.0f);

@@ -17,6 +17,7 @@ TEST(SlotScenario, AGameKeptInSlotTwoComesBackOnTheSameCardAfterAQuit)
         d.Answer();
         ASSERT_EQ(d.Text("eventTitleText"), "通勤");
 
+        ASSERT_TRUE(d.Tap("btnHudMenu"));
         ASSERT_TRUE(d.Tap("btnSave"));
         EXPECT_FALSE(d.Visible("eventPanel"));
         EXPECT_EQ(d.Text("saveSlotTitle"), "保存游戏");

@@ -310,6 +310,8 @@ int TerminalFrontEnd::Run(GameHost& host)
         } else if (ch == 27) {
             play.PressKey(Key::Escape);
         } else if (ch == L's' || ch == L'S') {
+            // The save button sits on the heads-up menu's sheet.
+            if (const Action* menu = play.Find("btnHudMenu"); menu && play.Press(*menu)) play.Settle();
             if (const Action* save = play.Find("btnSave")) play.Press(*save);
         } else if (ch == L'q' || ch == L'Q') {
             if (inRun) {

@@ -30,6 +30,18 @@ void EventCard::OnSceneStart()
     if (eventImage) _imageLayout = eventImage->layout();
     if (eventTitleText) _titleLayout = eventTitleText->layout();
     if (eventDescScroll) _descLayout = eventDescScroll->layout();
+    if (btnYes) _yesLayout = btnYes->layout();
+}
+
+void EventCard::SpanLoneChoice()
+{
+    if (!btnYes || !btnNo) return;
+    engine::widgets::RectLayout yes = _yesLayout;
+    if (!btnNo->activeSelf()) {
+        const engine::widgets::RectLayout& no = btnNo->layout();
+        yes.size.x = no.position.x + no.size.x - yes.position.x;
+    }
+    btnYes->SetLayout(yes);
 }
 
 void EventCard::FitToText(const std::string& text, bool withColleague)
@@ -119,6 +131,7 @@ void EventCard::AfterFortune()
     ui::SetShown(btnYes, true);
     RestoreChoiceButtons();
     ui::SetShown(btnRandom, false);
+    SpanLoneChoice();
 }
 
 void EventCard::ShowChoiceButtons(const EventData& evt)
@@ -136,6 +149,7 @@ void EventCard::ShowChoiceButtons(const EventData& evt)
     ui::SetInteractable(btnYes, true);
     ui::SetInteractable(btnNo, !no.resultText.empty());
     ui::SetShown(btnNo, !no.resultText.empty());
+    SpanLoneChoice();
     if (yes.resultText.empty() && no.resultText.empty()) {
         engine::Log::Warning("GameUI: event {} has no choice with a text; its card cannot be answered",
                              engine::text::EscapeForLog(evt.eventId));

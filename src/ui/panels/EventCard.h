@@ -51,6 +51,9 @@ private:
     engine::widgets::RectLayout _imageLayout;
     engine::widgets::RectLayout _titleLayout;
     engine::widgets::RectLayout _descLayout;
+    engine::widgets::RectLayout _yesLayout;
+    // A card with one choice gives it the whole row, as two choices share it.
+    void SpanLoneChoice();
     void ShowChoiceButtons(const EventData& evt);
     static void SetMoneyText(Label* label, const ChoiceOption& opt);
     static std::string TimeCostLabel(const ChoiceOption& opt);

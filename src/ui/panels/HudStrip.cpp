@@ -31,10 +31,21 @@ void HudStrip::BindMore(engine::widgets::WidgetBinder& binder)
 
 void HudStrip::Wire()
 {
+    OnClick(btnHudMenu, [this] { ui::SetShown(hudMenuPanel, true); });
+    OnClick(btnHudMenuClose, [this] { CloseMenu(); });
+    // Wired before the screen's own handlers of these buttons, so the sheet is gone before the
+    // panel an action opens.
+    for (Button* action : {btnSave, btnHudSettings, btnResign}) OnClick(action, [this] { CloseMenu(); });
     if (StatManager* stats = ctx().statManager) {
         Keep(stats->OnStatChanged.Connect([this](const std::string&, int) { UpdateStatBars(); }));
     }
 }
+
+void HudStrip::OnSceneStart() { CloseMenu(); }
+
+bool HudStrip::MenuShown() const { return hudMenuPanel && hudMenuPanel->activeInHierarchy(); }
+
+void HudStrip::CloseMenu() { ui::SetShown(hudMenuPanel, false); }
 
 void HudStrip::UpdateAll()
 {

@@ -103,6 +103,9 @@ void MainMenu::Refresh()
     bool hasSlot = false;
     for (int slot = 1; saves && slot <= 3 && !hasSlot; ++slot) hasSlot = saves->HasSlot(slot);
     ui::SetInteractable(btnContinue, hasRunning || hasSlot);
+    // With a game to go back to, going back is what a player most likely came for.
+    ui::MarkPrimary(btnContinue, hasRunning || hasSlot);
+    ui::MarkPrimary(btnStartGame, !hasRunning && !hasSlot);
 
     if (!hasRunning) {
         ui::SetText(mainMenuHintText, hasSlot ? ONLY_SLOTS_HINT : "");

@@ -11,7 +11,6 @@
 #include "engine/SoundPlayer.h"
 #include "engine/widgets/Canvas.h"
 #include "ui/ScreenContext.h"
-#include "ui/widgets/ScreenColors.h"
 #include "ui/widgets/WidgetOps.h"
 
 namespace game {
@@ -21,16 +20,9 @@ constexpr const char* ON = "开";
 constexpr const char* OFF = "关";
 
 // A chosen option in the primary colours, the others in the secondary ones, as tabs are.
-void MarkChosen(engine::widgets::Button* button, engine::widgets::Label* label, bool chosen)
-{
-    if (button) button->SetColor(chosen ? PRIMARY_COLOR : SECONDARY_COLOR);
-    if (!label && button) label = button->FindInSubtree<engine::widgets::Label>(button->name() + "Label");
-    if (label) label->SetColor(chosen ? engine::widgets::Color::White() : INK_COLOR);
-}
-
 void ShowToggle(engine::widgets::Button* button, engine::widgets::Label* label, bool on)
 {
-    MarkChosen(button, label, on);
+    ui::MarkPrimary(button, on, label);
     ui::SetText(label, on ? ON : OFF);
 }
 
@@ -127,7 +119,7 @@ void SettingsPanel::Refresh()
     ui::SetInteractable(btnVolumeUp, _settings.soundOn && _settings.volume < 100);
     const std::array<Button*, 3> sizes = {btnTextSize100, btnTextSize115, btnTextSize130};
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        MarkChosen(sizes[i], nullptr, _settings.textScale == engine::PlayerSettings::TEXT_SCALES[i]);
+        ui::MarkPrimary(sizes[i], _settings.textScale == engine::PlayerSettings::TEXT_SCALES[i]);
     }
     ShowToggle(btnReduceMotion, btnReduceMotionLabel, _settings.reduceMotion);
     ShowToggle(btnHighContrast, btnHighContrastLabel, _settings.highContrast);

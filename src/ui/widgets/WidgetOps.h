@@ -11,6 +11,7 @@
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetLink.h"
+#include "ui/widgets/ScreenColors.h"
 
 namespace game::ui {
 
@@ -40,6 +41,16 @@ inline void SetPicture(engine::widgets::Image* image, const std::optional<engine
 inline void SetInteractable(engine::widgets::Button* button, bool on)
 {
     if (button) button->SetInteractable(on);
+}
+
+// A button in the primary action's colours (white text) or in the secondary one's (ink text);
+// its text is the label named after it unless one is given.
+inline void MarkPrimary(engine::widgets::Button* button, bool primary, engine::widgets::Label* label = nullptr)
+{
+    if (!button) return;
+    button->SetColor(primary ? PRIMARY_COLOR : SECONDARY_COLOR);
+    if (!label) label = button->FindInSubtree<engine::widgets::Label>(button->name() + "Label");
+    if (label) label->SetColor(primary ? engine::widgets::Color::White() : INK_COLOR);
 }
 
 // The widget that carries a component, or null.

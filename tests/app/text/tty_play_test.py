@@ -3,7 +3,8 @@
 drawn cells through a terminal emulator (Debian's python3-pyte): the card with its two
 numbered choices, a result with a change row, the day summary; a wide character always keeps
 its two cells, the card's frame stays straight, no wrapped line opens with closing
-punctuation, every save slot's button has its number, and q asks before it leaves a run.
+punctuation, s opens the save slots through the heads-up menu and every slot's button has its
+number, and q asks before it leaves a run.
 
 Usage: tty_play_test.py GAME_EXE CONTENT_DIR"""
 
