@@ -187,7 +187,7 @@ TEST(NPCManagerCast, NineteenCharactersWithTheirFixedTitlesAndAffinities)
         {"npc106", "角色原画师", 0},   {"npc107", "客户端程序员", 0},       {"npc108", "康复治疗师", 0},
         {"npc109", "潮玩店店长", 0},   {"npc110", "学生 / 自由插画师", 0},  {"npc111", "数值策划", 0},
         {"npc112", "关卡策划", 0},     {"npc113", "战斗策划", 0},           {"npc114", "系统策划", 0},
-        {"npc115", "客户端程序员", 0}, {"npc116", "服务器程序员", 0},       {"npc117", "UI设计师", 0},
+        {"npc115", "客户端程序员", 0}, {"npc116", "服务器程序员", 0},       {"npc117", "界面设计师", 0},
         {"npc118", "场景美术", 0}};
     ASSERT_EQ(NPCManager::Defs.size(), expected.size());
 
