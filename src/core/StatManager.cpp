@@ -137,6 +137,9 @@ void StatManager::RestoreSaved(const SaveData& d)
     }
     activeBuffs.clear();  // buffs are not saved
     RecalcWorkDaySummary();
+    if (d.workDaySummary != SaveData::RATING_NOT_SAVED) {
+        _values[StatSlot(stat::WORK_DAY_SUMMARY)] = std::clamp(d.workDaySummary, MIN_STAT, MAX_STAT);
+    }
 }
 
 void StatManager::CaptureSaved(SaveData& d) const
@@ -144,6 +147,7 @@ void StatManager::CaptureSaved(SaveData& d) const
     for (const StatDef& stat : STATS) {
         if (stat.saved) d.*stat.saved = ValueOf(stat);
     }
+    d.workDaySummary = WorkDaySummary();
 }
 
 }  // namespace game

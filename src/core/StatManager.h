@@ -46,7 +46,7 @@ public:
     static constexpr bool IsSpent(int vitalValue) { return vitalValue <= 0; }
     // The vital stats that have a fix, in the order their low values are dealt with.
     static constexpr std::array<std::string_view, 3> FIXABLE_VITALS = {stat::POWER, stat::HEALTH, stat::SPIRIT};
-    static constexpr bool IsLow(int vitalValue) { return vitalValue <= LOW_VITAL; }
+    static constexpr bool IsLow(int vitalValue) { return IsLowVital(vitalValue); }
 
     int Health() const { return _values[StatSlot(stat::HEALTH)]; }
     int Spirit() const { return _values[StatSlot(stat::SPIRIT)]; }

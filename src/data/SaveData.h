@@ -117,6 +117,10 @@ struct SaveData {
     std::vector<std::string> queuedAffinityEventIds;
     // Where the run's shifted days fall (TimeManager::ScheduleSeed).
     std::int64_t scheduleSeed = 0;
+    // The day's work rating as the strip showed it: after the settlement it outlives the zeroed
+    // progress it was worked out from. A save written before it is worked out again.
+    static constexpr int RATING_NOT_SAVED = -1;
+    int workDaySummary = RATING_NOT_SAVED;
 
     bool HasSave() const { return currentDay > 0; }
 
@@ -155,6 +159,7 @@ struct SaveData {
         v("resumeRequest", resumeRequest);
         v("queuedAffinityEventIds", queuedAffinityEventIds);
         v("scheduleSeed", scheduleSeed);
+        v("workDaySummary", workDaySummary);
     }
 };
 

@@ -61,8 +61,9 @@ inline constexpr int MAX_RENT = 99999;
 // million), and far enough from the end of int that counting on cannot overflow.
 inline constexpr int MAX_COUNT = 10'000'000;
 // A vital stat at or below this is low: the next card waits behind the question that offers
-// its fix, and the question names that stat.
+// its fix, the question names that stat, and the screens show it in the low colour.
 inline constexpr int LOW_VITAL = 20;
+inline constexpr bool IsLowVital(int value) { return value <= LOW_VITAL; }
 
 enum class StatGroup {
     Vital,  // the run ends when one is spent

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/StatManager.h"
 #include "core/TimeManager.h"
+#include "data/StatTable.h"
 #include "engine/Scene.h"
 #include "engine/SoundPlayer.h"
 #include "engine/widgets/Canvas.h"
@@ -118,7 +119,7 @@ void SoundCues::OnStatsMoved()
         _seen[i] = now;
         if (i == MONEY_SLOT) {
             if (now != before) Play(now > before ? Cue::MoneyIn : Cue::MoneyOut);
-        } else if (now < LOW_VALUE && before >= LOW_VALUE) {
+        } else if (IsLowVital(now) && !IsLowVital(before)) {
             scene().services().sound->Vibrate(LOW_STAT_BUZZ_MS);
             Play(Cue::Warning);
         }

@@ -25,7 +25,6 @@ public:
     // Lowest rank first.
     enum class Cue { Tap, Calendar, Card, MoneyOut, MoneyIn, ResultBad, ResultGood, Warning, Achievement, Ending };
     static constexpr float BURST_SECONDS = 0.25f;
-    static constexpr int LOW_VALUE = 20;  // a vital below it shows in the low colour
 
     // How a result sounds, by the sum of its changes: money counts only when nothing else
     // changes, as its sums are a hundred times the others'.

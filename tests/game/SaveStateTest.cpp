@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Collect.h"
 #include "SavedStats.h"
@@ -174,6 +175,30 @@ TEST_F(SaveStateTest, CaptureChangesNothingAndLeavesTheTicksToTheCaller)
     EXPECT_EQ(first.saveTimeTicks, 0);
     EXPECT_EQ(gm.statManager->GetActiveBuffs().size(), 1u);
     EXPECT_EQ(engine::json::Write(Capture(gm, "Night_01", 1)), engine::json::Write(first));
+}
+
+TEST_F(SaveStateTest, TheDaysRatingOutlivesTheSettlementAndAnOlderSaveWorksItOut)
+{
+    StatManager& sm = *gm.statManager;
+    sm.ForceSet("WorkStatus", 80);
+    sm.ForceSet("WorkQuality", 80);
+    sm.ResetWorkStatus();  // the settlement: progress back to 0, the day's rating stays
+    ASSERT_EQ(sm.WorkDaySummary(), 64);
+    SaveData saved = Capture(gm);
+
+    TestScene later{TestScene::WithStore()};
+    GameManager& continued = BuildGame(later);
+    Restore(continued, saved);
+    EXPECT_EQ(continued.statManager->WorkDaySummary(), 64);
+
+    // A save written before the rating was kept reads as it always did: worked out again.
+    saved.workStatus = 50;
+    nlohmann::json record = nlohmann::json::parse(engine::json::Write(saved));
+    record.erase("workDaySummary");
+    const auto older = engine::json::Read<SaveData>(record.dump());
+    ASSERT_TRUE(older);
+    Restore(continued, *older);
+    EXPECT_EQ(continued.statManager->WorkDaySummary(), 40);
 }
 
 TEST_F(SaveStateTest, SnapshotsAreKeyedByDisplayNameAndHiddenKey)

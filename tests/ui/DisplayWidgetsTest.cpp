@@ -41,7 +41,8 @@ TEST(StatBar, RangeValueTextAndColour)
         {"绩效", -50, std::nullopt, -100, 500, "-50", Color::White()},
         {"绩效", 10, std::nullopt, -100, 500, "10", Color::White()},
         {"金钱", 19, std::string("19"), 0, 100, "19", LOW},
-        {"金钱", 20, std::string("20"), 0, 100, "20", Color::White()},
+        {"金钱", 20, std::string("20"), 0, 100, "20", LOW},  // low where the low-stat question comes
+        {"体力", 21, std::nullopt, 0, 100, "21", Color::White()},
         {"金钱", 1234567, std::string("1,234,567"), 0, 100, "1,234,567", Color::White()},
         {"体力", 5, std::nullopt, 0, 100, "5", LOW},
         {"工作质量", 5, std::nullopt, 0, 100, "5", Color::White()},

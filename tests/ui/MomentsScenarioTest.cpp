@@ -3,8 +3,8 @@
 // What the player then sees must be what the last save point showed: the same panel, card,
 // question or summary, the same day, time, site, stats and money, nothing paid twice. A
 // moment with no save point of its own comes back as the save point before it. Rows run on
-// the evening fixture table and, where the moment is reached the same way, on the shipped
-// content.
+// the evening and the day fixture tables and, where the moment is reached the same way, on
+// the shipped content; a row whose game sits in a manual slot continues from that slot.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "DayScreenDriver.h"
+#include "core/SaveManager.h"
+#include "data/SaveSlotInfo.h"
+#include "engine/Json.h"
 #include "support/CaseName.h"
 
 namespace {
@@ -27,11 +30,9 @@ using Screen = std::map<std::string, std::string>;
 const char* const PANELS[] = {"eventPanel",      "resultPanel",    "specialResultPanel", "continueConfirmPanel",
                               "offWorkPanel",    "daySummaryPanel", "gameOverPanel",     "mainMenuPanel",
                               "npcInfoPanel"};
-// Every bar but the work rating's (statBar5): the rating is worked out from the day's progress
-// and quality and is not saved, so after the settlement it reads 0 again on a continue.
-const char* const HUD[] = {"dateText",      "timeText",      "siteText",      "salaryText",
-                           "statBar0Value", "statBar1Value", "statBar2Value", "statBar3Value",
-                           "statBar4Value", "statBar6Value", "statBar7Value"};
+const char* const HUD[] = {"dateText",      "timeText",      "siteText",      "salaryText",    "statBar0Value",
+                           "statBar1Value", "statBar2Value", "statBar3Value", "statBar4Value", "statBar5Value",
+                           "statBar6Value", "statBar7Value"};
 
 Screen Look(DayScreenDriver& d)
 {
@@ -43,6 +44,8 @@ Screen Look(DayScreenDriver& d)
         if (std::string(panel) == "continueConfirmPanel") s["continueConfirmTitle"] = d.Text("continueConfirmTitle");
         if (std::string(panel) == "daySummaryPanel") s["daySummaryText"] = d.Text("daySummaryText");
         if (std::string(panel) == "offWorkPanel") s["offWorkMoneyChangeText"] = d.Text("offWorkMoneyChangeText");
+        if (std::string(panel) == "resultPanel") s["resultTitleText"] = d.Text("resultTitleText");
+        if (std::string(panel) == "npcInfoPanel") s["npcInfoNameText"] = d.Text("npcInfoNameText");
     }
     if (d.Visible("hudPanel")) {
         for (const char* label : HUD) s[label] = d.Text(label);
@@ -56,12 +59,22 @@ struct Moment {
     std::string name;
     std::string content;                 // the fixture folder the game runs on
     std::optional<game::SaveData> save;  // stored before the first launch; none: a new game
-    // Taps to the moment. "answer" answers the card with yes and closes its result; "look"
-    // takes what the continue must give back (the last save point before the moment).
+    // Taps to the moment. "answer" ("answerNo") answers the card with yes (no) and closes its
+    // result; "frame" lets a frame pass; "look" takes what the continue must give back (the
+    // last save point before the moment, or what the slot holds).
     std::vector<std::string> steps;
     // A continue that cannot come back to the save point's screen names what comes instead.
     Screen expectInstead;
+    int slot = 0;  // the slot every continue of the row takes; 0 the automatic one, where `save` goes
 };
+
+std::string SlotButton(int slot) { return slot == 0 ? "slotAutoBtn" : "slot" + std::to_string(slot) + "Btn"; }
+
+void ContinueFrom(DayScreenDriver& d, int slot)
+{
+    EXPECT_TRUE(d.Tap("btnContinue"));
+    EXPECT_TRUE(d.Tap(SlotButton(slot)));
+}
 
 game::SaveData Saved(int day, int hour, int minute, const std::string& card, const std::string& site)
 {
@@ -83,6 +96,12 @@ game::SaveData Low(game::SaveData save)
     return save;
 }
 
+game::SaveData AtDayEnd(game::SaveData save)
+{
+    save.saveState = 1;
+    return save;
+}
+
 game::SaveData WithPerformance(game::SaveData save, int performance)
 {
     save.performance = performance;
@@ -96,6 +115,11 @@ std::vector<Moment> MomentsTable()
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
+    const std::vector<std::string> toTheIntroduction = {"btnStartGame", "btnSkipCG", "btnCalendarClose",
+                                                        "answer",       "answer",    "answer"};
+    const std::vector<std::string> toTheFortune = then(toTheIntroduction, {"npcInfoCloseBtn", "answer", "answer"});
+    const std::vector<std::string> toTheBossCall =
+        then(toTheFortune, {"btnRandom", "btnCloseResult", "btnCloseResult", "frame"});  // past the automatic result
     return {
         {"FirstCalendarPage", "evening", std::nullopt, then(newGame, {"look"}), {}},
         {"ACard", "evening", std::nullopt, then(newGame, {"btnCalendarClose", "answer", "look"}), {}},
@@ -142,6 +166,43 @@ std::vector<Moment> MomentsTable()
          then(newGame, {"btnCalendarClose", "answer", "look", "btnYes"}),
          {}},
         {"ShippedTheDaySummary", "shipped", Saved(3, 23, 10, "sleep_home", "在家"), {"answer", "look"}, {}},
+        // The day fixture: a colleague met for the first time, a fortune and the automatic
+        // result after it, a special result, and the work summary before the settlement.
+        {"AColleagueIntroduction", "day", std::nullopt, then(toTheIntroduction, {"look"}), {}},
+        // Neither the fortune nor the automatic event after it writes a save: a continue comes
+        // back to the fortune's card and draws again, and the special result after them too.
+        {"AnAutomaticResult", "day", std::nullopt, then(toTheFortune, {"look", "btnRandom", "btnCloseResult"}), {}},
+        {"ASpecialResultAfterTheDraw",
+         "day",
+         std::nullopt,
+         then(toTheFortune, {"look", "btnRandom", "btnCloseResult", "btnCloseResult", "frame", "btnYes"}),
+         {}},
+        {"TheWorkSummary", "day", std::nullopt, then(toTheBossCall, {"answer", "answer", "answer", "look"}), {}},
+        {"ShippedASpecialResultOpen",
+         "shipped",
+         Saved(150, 15, 30, "sp_layoff_rumor", "在公司"),
+         {"look", "btnYes"},
+         {}},
+        {"ShippedAfterALayoffCard",
+         "shipped",
+         Saved(150, 18, 30, "sp_layoff_talk", "在公司"),
+         {"answerNo"},
+         {{"mainMenuPanel", "shown"}}},
+        // Manual slots: what a slot holds comes back however far the game went after it.
+        {"ACardFromASlot", "evening", Saved(2, 10, 0, "desk", "在公司"), {"look", "answer", "answer"}, {}, 1},
+        {"TheDaySummaryFromASlot",
+         "evening",
+         AtDayEnd(Saved(2, 19, 10, "dinner", "在公司")),
+         {"look", "btnNextDay", "btnCalendarClose", "answer"},
+         {},
+         2},
+        {"ACardSavedToASlot",
+         "evening",
+         std::nullopt,
+         then(newGame, {"btnCalendarClose", "answer", "look", "btnHudMenu", "btnSave", "slot3Btn", "saveSlotClose",
+                        "answer"}),
+         {},
+         3},
     };
 }
 
@@ -167,15 +228,22 @@ TEST_P(Moments, ContinueGivesBackTheLastSavePoint)
 {
     const Moment& m = GetParam().moment;
     const DayScreenDriver::Profile phone = DayScreenDriver::NewProfile();
-    if (m.save) DayScreenDriver::StoreSave(phone, *m.save);
+    if (m.save && m.slot == 0) DayScreenDriver::StoreSave(phone, *m.save);
+    if (m.save && m.slot != 0) {
+        DayScreenDriver::Store(phone, [&](engine::PreferenceStore& prefs) {
+            prefs.SetString(game::SaveManager::SLOT_PREFIX + std::to_string(m.slot), engine::json::Write(game::SaveSlotInfo{.data = *m.save}));
+        });
+    }
     Screen expected = m.expectInstead;
     std::string savedBefore;
     {
         DayScreenDriver d(m.content, DayScreenDriver::Start::MainMenu, phone);
-        if (m.save) d.ContinueFromTheMenu();
+        if (m.save) ContinueFrom(d, m.slot);
         for (const std::string& step : m.steps) {
-            if (step == "answer") {
-                d.Answer();
+            if (step == "answer" || step == "answerNo") {
+                d.Answer(step == "answer" ? "btnYes" : "btnNo");
+            } else if (step == "frame") {
+                d.Frames(1);
             } else if (step == "look") {
                 expected = Look(d);
                 savedBefore = d.SavedGame();
@@ -183,8 +251,9 @@ TEST_P(Moments, ContinueGivesBackTheLastSavePoint)
                 ASSERT_TRUE(d.Tap(step)) << step;
             }
         }
-        // Nothing between the save point and the moment wrote a save.
-        if (!savedBefore.empty()) {
+        // Nothing between the save point and the moment wrote a save (a slot is written only
+        // when the player asks).
+        if (!savedBefore.empty() && m.slot == 0) {
             EXPECT_EQ(d.SavedGame(), savedBefore) << "a save after the save point";
         }
         if (GetParam().leave == Leave::Kill) {
@@ -200,7 +269,7 @@ TEST_P(Moments, ContinueGivesBackTheLastSavePoint)
         EXPECT_FALSE(d.Interactable("btnContinue")) << "an ended run leaves nothing to continue";
         return;
     }
-    d.ContinueFromTheMenu();
+    ContinueFrom(d, m.slot);
     const Screen after = Look(d);
     if (m.expectInstead.empty()) {
         EXPECT_EQ(after, expected);

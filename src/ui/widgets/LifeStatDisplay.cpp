@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "data/StatTable.h"
 #include "engine/ComponentSettings.h"
 #include "engine/Scene.h"
 #include "engine/widgets/WidgetBinder.h"
@@ -11,12 +12,6 @@
 #include "ui/widgets/WidgetOps.h"
 
 namespace game {
-namespace {
-
-constexpr int LOW_VALUE = 20;
-
-}  // namespace
-
 const engine::widgets::Color LifeStatDisplay::LowValueColor = LOW_VALUE_COLOR;
 
 void LifeStatDisplay::Configure(engine::ComponentSettings& settings)
@@ -97,7 +92,7 @@ void LifeStatDisplay::SetValueText(Label* label, int value)
 {
     if (!label) return;
     label->SetText(std::to_string(value));
-    label->SetColor(value < LOW_VALUE ? LowValueColor : engine::widgets::Color::White());
+    label->SetColor(IsLowVital(value) ? LowValueColor : engine::widgets::Color::White());
     label->SetActive(true);
 }
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Vital values below 20, and rest days on the calendar.
+// Vital values at or below LOW_VITAL, and rest days on the calendar.
 inline constexpr engine::widgets::Color LOW_VALUE_COLOR{0.784f, 0.337f, 0.298f, 1.0f};
 // The game's black: working days on the calendar.
 inline constexpr engine::widgets::Color INK_COLOR{0.184f, 0.227f, 0.290f, 1.0f};

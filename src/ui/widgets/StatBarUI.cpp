@@ -26,7 +26,7 @@ bool IsLowWarned(std::string_view label)
     return false;
 }
 
-bool ShowsLow(std::string_view label, int value) { return IsLowWarned(label) && value < LOW_VITAL; }
+bool ShowsLow(std::string_view label, int value) { return IsLowWarned(label) && IsLowVital(value); }
 
 float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/StatTable.h"
 #include "engine/Text.h"
 #include "engine/widgets/WidgetBinder.h"
 #include "ui/widgets/ChangeText.h"
@@ -11,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr int LOW_VALUE = 20;
 constexpr int AFFINITY_MAX = 100;
 constexpr const char* MONEY_NAME = "金钱";
 constexpr const char* TIME_NAME = "时间";
@@ -207,8 +207,8 @@ void StatChangeRow::SetOldDeltaNewTexts(int oldVal, int newVal, int baseDelta, i
 
 void StatChangeRow::ApplyLowValueColor(int oldVal, int newVal)
 {
-    if (statOldValue) statOldValue->SetColor(oldVal < LOW_VALUE ? LowValueColor : Color::White());
-    if (statNewValue) statNewValue->SetColor(newVal < LOW_VALUE ? LowValueColor : Color::White());
+    if (statOldValue) statOldValue->SetColor(IsLowVital(oldVal) ? LowValueColor : Color::White());
+    if (statNewValue) statNewValue->SetColor(IsLowVital(newVal) ? LowValueColor : Color::White());
 }
 
 void StatChangeRow::SetupDeltaIcon(int delta, const Picture& upIcon, const Picture& downIcon)
