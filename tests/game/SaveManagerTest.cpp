@@ -74,7 +74,7 @@ TEST_F(SaveManagerTest, SaveWritesEveryFieldInDeclarationOrder)
         "currentSite", "npcAffinities", "npcMetList", "loveEndingId", "triggeredAffinityMilestones",
         "hadLunchToday", "gameStartTimeTicks", "saveTimeTicks", "dayStartSnapshot", "hiddenStartSnapshot",
         "flags", "currentEventId", "saveState", "settlementDoneToday", "pendingAffinityEventId", "resumeRequest",
-        "queuedAffinityEventIds", "scheduleSeed"};
+        "queuedAffinityEventIds", "scheduleSeed", "workDaySummary"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ((*stored)["npcAffinities"][0].dump(), R"({"npcId":"npc102","affinity":25})");
     EXPECT_EQ((*stored)["dayStartSnapshot"][1].dump(), R"({"key":"金钱","value":2000})");

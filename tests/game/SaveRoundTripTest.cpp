@@ -66,5 +66,5 @@ TEST(ContinueAfterKill, ResumesEveryValueOfTheGame)
     EXPECT_EQ(world.events->GetFlag("prayed"), "1");
     EXPECT_EQ(world.events->GetFlag("woke"), "1");
     EXPECT_TRUE(world.stats->GetActiveBuffs().empty());
-    EXPECT_EQ(world.stats->WorkDaySummary(), 0);  // recomputed from the new day's empty work
+    EXPECT_EQ(world.stats->WorkDaySummary(), 36);  // the finished day's rating, as the strip showed it
 }
