@@ -122,11 +122,14 @@ Move NextMove(DriverSession& s, Player& player)
     const std::string& name = top.name();
     if (name == "eventPanel") {
         auto* stats = s.host().scene().FindObjectOfType<game::StatManager>();
+        // The resignation is on the heads-up menu's sheet.
         if (player.morning && stats && player.answers.Resigns(*stats)) {
-            return Move{"hudPanel", s.canvas().tree().Find("btnResign")};
+            return Move{"hudPanel", s.canvas().tree().Find("btnHudMenu")};
         }
         return AnswerCard(s, player, top);
     }
+    // A player opens the heads-up menu only to resign.
+    if (name == "hudMenuPanel") return Move{name, top.FindInSubtree("btnResign")};
     if (name == "continueConfirmPanel") return AnswerPrompt(s, player, top);
     if (name == "mainMenuPanel") return Move{name, top.FindInSubtree("btnStartGame")};
     if (name == "offWorkPanel") return Move{name, top.FindInSubtree("btnOffWorkConfirm")};
