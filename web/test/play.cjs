@@ -1,7 +1,9 @@
 // Plays the browser build as a phone would: headless Chromium in phone emulation (360x640 CSS
 // pixels, device pixel ratio 2, touch only). Starts a new game from the menu, answers cards by
 // touch until a save point has reached IndexedDB, reloads the page, continues, and checks that
-// the game goes on at the same card and that the screenshots show drawn text.
+// the game goes on at the same card and that the screenshots show drawn text. Then plays on
+// past the evening's settlement to a card at home and to the day summary, and reloads at each:
+// the continue finds the same card at home (not the office), then the same summary (not the menu).
 // Usage: node play.cjs URL SCREENSHOT_DIR   (CHROMIUM names the browser, /usr/bin/chromium else)
 'use strict';
 
@@ -15,11 +17,13 @@ const {
 const [url, shots] = process.argv.slice(2);
 const PHONE = { width: 360, height: 640 };
 // The heads-up buttons open panels of their own; answering cards never needs them.
-const HEADS_UP = ['btnSave', 'btnResign', 'btnHudSettings', 'btnCalendar'];
+const HEADS_UP = ['btnHudMenu', 'btnSave', 'btnResign', 'btnHudSettings', 'btnCalendar'];
 // The close buttons of a plain and of a special event's result.
 const RESULT_CLOSERS = ['btnCloseResult', 'btnCloseSpecialResult'];
 const MAX_PANELS_AFTER_ANSWER = 10;
 const MAX_CARDS = 12;
+// Enough for a whole first day, its evening and its summary included.
+const MAX_TAPS_TO_REACH = 400;
 const SEED = 20260803;
 let failures = 0;
 let passes = 0;
@@ -70,13 +74,15 @@ async function expectDrawnText(page, name) {
     (blank.length ? ` (not: ${blank.map((t) => t.text).join(', ')})` : ''));
 }
 
-// Taps a button and waits for what the screen says to change.
-async function tapAndSeeChange(page, button, what) {
+// Taps a button and waits for what the screen says to change; answers whether it did.
+async function tapAndWait(page, button) {
   const before = screenText(await settledWidgets(page));
   await tap(page, button);
-  const changed = await poll(async () => screenText(await shownWidgets(page)) !== before, 'unchanged', 5000)
-    .catch(() => false);
-  return check(changed, `${what}: tapping "${button.plainText || button.name}" changes the screen`);
+  return poll(async () => screenText(await shownWidgets(page)) !== before, 'unchanged', 5000).catch(() => false);
+}
+
+async function tapAndSeeChange(page, button, what) {
+  return check(await tapAndWait(page, button), `${what}: tapping "${button.plainText || button.name}" changes the screen`);
 }
 
 // Taps a few buttons of the gallery, each one not tapped yet.
@@ -149,10 +155,46 @@ async function storedInIndexedDb(page) {
   }));
 }
 
+// The texts of the named widgets, joined.
+async function textsShown(page, names) {
+  const all = flatten(await shownWidgets(page));
+  return names.map((name) => (all.find((w) => w.name === name && w.visible) || {}).plainText).join(' ');
+}
+
 // The day and the time on the heads-up bar.
 async function clockShown(page) {
-  const all = flatten(await shownWidgets(page));
-  return ['dateText', 'timeText'].map((name) => (all.find((w) => w.name === name) || {}).plainText).join(' ');
+  return textsShown(page, ['dateText', 'timeText']);
+}
+
+// Plays on by touch, yes to every card and the first button of anything else, until `reached`
+// says so of the shown widgets.
+async function playUntil(page, reached, what) {
+  for (let taps = 0; taps < MAX_TAPS_TO_REACH; taps++) {
+    const tree = await shownWidgets(page);
+    if (reached(tree)) return;
+    const buttons = tappable(tree).filter((w) => !HEADS_UP.includes(w.name));
+    if (buttons.length === 0) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      continue;
+    }
+    // A panel still fading out may take the tap for nothing: the next round looks again.
+    await tapAndWait(page, buttons.find((w) => w.name === 'btnYes' || w.name === 'btnRandom') || buttons[0]);
+  }
+  throw new Error(`${what}: not reached in ${MAX_TAPS_TO_REACH} taps`);
+}
+
+const canTap = (tree, name) => tappable(tree).some((w) => w.name === name);
+
+// Waits for the store to reach IndexedDB, reloads the page and continues from the menu.
+async function reloadAndContinue(page, when) {
+  check(await storedInIndexedDb(page), `${when}: the save point reached IndexedDB (the store file is there, as in memory)`);
+  await page.reload({ waitUntil: 'load' });
+  await waitForFirstScreen(page);
+  check(!!(await waitForButton(page, 'btnContinue').catch(() => null)), `${when}: after a reload the menu offers 继续游戏`);
+  await tapButton(page, 'btnContinue');
+  // The continue may open the save slots first: the automatic save is the one to load.
+  const next = await waitForButton(page, ['slotAutoBtn', ...CARD_ANSWERS, 'btnNextDay']);
+  if (next.name === 'slotAutoBtn') await tap(page, next);
 }
 
 async function main() {
@@ -197,7 +239,8 @@ async function main() {
     check(audio === 'running', `the touches made sound: the page's audio is ${audio}`);
     check(pageErrors.length === 0, `no script error stopped a frame (${pageErrors.join('; ') || 'none'})`);
 
-    // The largest text size, chosen from the heads-up strip, is kept across the reload below.
+    // The largest text size, chosen from the heads-up strip's menu, is kept across the reload below.
+    await tapButton(page, 'btnHudMenu');
     await tapButton(page, 'btnHudSettings');
     await tapButton(page, 'btnTextSize130');
     await tapButton(page, 'btnSettingsClose');
@@ -219,6 +262,31 @@ async function main() {
     const clockAfter = await clockShown(page);
     check(clockAfter === clock, `and the same day and time (${clockAfter}, before: ${clock})`);
     await expectDrawnText(page, 'continued');
+
+    // The evening: past the settlement to a card at home, saved as it came up.
+    await playUntil(page, (tree) => canTap(tree, 'btnOffWorkConfirm'), 'to the settlement');
+    await tapAndSeeChange(page, await waitForButton(page, 'btnOffWorkConfirm'), 'the settlement');
+    await playUntil(page, (tree) => tappable(tree).some((w) => CARD_ANSWERS.includes(w.name)) &&
+      flatten(tree).some((w) => w.name === 'siteText' && w.visible && w.plainText === '在家'), 'to the evening at home');
+    const home = (await answerCards(page, 1)).card;
+    const homeAt = await textsShown(page, ['dateText', 'timeText', 'siteText']);
+    console.log(`in the evening: "${home.title}" at ${homeAt}`);
+    await reloadAndContinue(page, 'the evening');
+    const homeAfter = await shownCard(page);
+    check(homeAfter.title === home.title && homeAfter.text === home.text,
+      `after the settlement the continue shows the same card ("${homeAfter.title}", before: "${home.title}")`);
+    const homeAtAfter = await textsShown(page, ['dateText', 'timeText', 'siteText']);
+    check(homeAtAfter === homeAt, `at the same day, time and place (${homeAtAfter}, before: ${homeAt})`);
+
+    // The day summary: a continue shows it again, not the menu.
+    await playUntil(page, (tree) => canTap(tree, 'btnNextDay'), 'to the day summary');
+    const summary = await textsShown(page, ['daySummaryText', 'daySummaryYesNoText', 'dateText']);
+    await reloadAndContinue(page, 'the day summary');
+    check(!!(await waitForButton(page, 'btnNextDay').catch(() => null)), 'the continue shows the day summary again');
+    const summaryAfter = await textsShown(page, ['daySummaryText', 'daySummaryYesNoText', 'dateText']);
+    check(summaryAfter === summary, `the same summary ("${summaryAfter}", before: "${summary}")`);
+    // Rows scrolled out of the summary's list are clipped, so its labels are not all inked.
+    await page.screenshot({ path: path.join(shots, 'day-summary-continued.png') });
   } catch (e) {
     // What the screen held when the play got stuck, for whoever reads the log.
     await page.screenshot({ path: path.join(shots, 'stuck.png') }).catch(() => {});
