@@ -6,6 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+// EM_JS rather than EM_ASM: EM_ASM names its arguments $0, $1, which the compiler warns about.
+EM_JS(void, rd_hand_reading, (const char* json), {
+    if (window.rookieDesigner && window.rookieDesigner.read) window.rookieDesigner.read(UTF8ToString(json));
+});
+
 namespace app {
 namespace {
 
@@ -52,8 +57,7 @@ void BrowserReader::AfterFrame()
     std::string json = Describe(_read).dump();
     if (json == _handed) return;
     _handed = std::move(json);
-    EM_ASM({ if (window.rookieDesigner && window.rookieDesigner.read) window.rookieDesigner.read(UTF8ToString($0)); },
-           _handed.c_str());
+    rd_hand_reading(_handed.c_str());
 }
 
 bool BrowserReader::Press(int index)
