@@ -378,7 +378,9 @@ std::map<std::string, Minutes> Windows(const std::vector<EventRow>& rows)
 std::vector<TimeNamed> TimesNamed(const EventData& e)
 {
     std::vector<TimeNamed> named;
-    for (const auto& [column, text] : {std::pair{game::event_column::TITLE, &e.eventTitle}, std::pair{game::event_column::DES, &e.eventDes}}) {
+    for (const auto& [titleOrText, text] : {std::pair{game::event_column::TITLE, &e.eventTitle}, std::pair{game::event_column::DES, &e.eventDes}}) {
+        // A copy, not the binding: clang 14 cannot capture a structured binding in a lambda.
+        const auto column = titleOrText;
         const auto add = [&](std::string words, const Minutes& minutes) {
             const bool repeated = std::any_of(named.begin(), named.end(), [&](const TimeNamed& t) {
                 return t.column == column && t.words == words;
