@@ -5,6 +5,9 @@
 
 #include "app/driver/Driver.h"
 #include "app/driver/DriverSession.h"
+#ifndef __EMSCRIPTEN__
+#include "app/LiveReload.h"
+#endif
 
 namespace app {
 
@@ -19,7 +22,14 @@ int HeadlessFrontEnd::Run(GameHost& host, const Options& options)
     session.RunFrames(std::max(1, options.frames.value_or(1)));
     DriverCommands commands;
     AddStandardCommands(commands);
-    Driver(session, commands).Run(std::cin, std::cout);
+    Driver driver(session, commands);
+#ifndef __EMSCRIPTEN__
+    // After the first frame, where the scene's components have read their tables.
+    LiveReload reload(host, options);
+    session.SetLiveReload(&reload);
+    driver.BeforeEachLine([&reload] { reload.ReloadIfChanged(); });
+#endif
+    driver.Run(std::cin, std::cout);
     return 0;
 }
 

@@ -40,6 +40,10 @@ std::string Usage()
            "  --no-audio         play no sound (headless runs never do)\n"
            "  --no-save          play without saving: nothing is read from or written to the saved games\n"
            "                     (without it, a profile that cannot hold them stops the game)\n"
+           "  --watch            read the events and endings tables again when they change on disk, keeping\n"
+           "                     the run (day, time, stats, flags, colleagues); a table with a lint error is\n"
+           "                     refused and the old one stays. For the window and --drive. F5 reloads by\n"
+           "                     hand (with --watch, or while the F1 developer panel is open)\n"
            "  --headless         run the scene without a window at a fixed frame step\n"
            "  --frames N         frames to run headless (default 60); with --drive, before the first command\n"
            "  --drive            headless, driven by JSON lines on standard input, answers on standard output\n"
@@ -92,6 +96,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::filesys
             flag(o.noAudio);
         } else if (arg == "--no-save") {
             flag(o.noSave);
+        } else if (arg == "--watch") {
+            flag(o.watch);
         } else if (arg == "--seed" || arg == "--frames" || arg == "--profile" || arg == "--content" ||
                    arg == "--scene") {
             const auto v = value();
@@ -126,6 +132,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::filesys
     }
     if ((o.plain || o.tty) && (o.quitAfterFirstFrame || o.fullscreen)) {
         out.error = "--quit-after-first-frame and --fullscreen are for the window, not --plain or --tty";
+        return out;
+    }
+    if ((o.plain || o.tty) && o.watch) {
+        out.error = "--watch is for the window and --drive, not --plain or --tty";
         return out;
     }
     // The text front ends have no speakers of their own.

@@ -20,6 +20,7 @@ struct Options {
     bool quitAfterFirstFrame = false;  // the window closes once its first frame is presented
     bool noAudio = false;  // a window that plays no sound
     bool noSave = false;  // an in-memory store: nothing is read from or written to the profile's saves
+    bool watch = false;   // the tables are read again when they change on disk, the run kept
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> profile;
     std::filesystem::path content;

@@ -18,6 +18,9 @@
 #include "render/InputMapper.h"
 #include "render/Renderer.h"
 #include "render/SdlLibraries.h"
+#ifndef __EMSCRIPTEN__
+#include "app/LiveReload.h"
+#endif
 
 namespace app {
 namespace {
@@ -89,6 +92,7 @@ struct WindowFrontEnd::State {
     std::unique_ptr<render::ImGuiHost> overlay;
     bool animating = true;  // something moved in the last frame: the next one follows at once
     bool mustDraw = true;   // the window needs repainting whatever the tree says
+    Uint32 tablesChanged = static_cast<Uint32>(-1);  // the watcher's wake-up event
     std::uint64_t drawnRevision = 0;
     std::uint64_t framesDrawn = 0;
     engine::RealFrameClock clock;
@@ -108,10 +112,41 @@ bool WindowFrontEnd::Tap(engine::widgets::Vec2 at)
     return _host.canvas().input().Tap(at) != nullptr;
 }
 
+std::uint32_t WindowFrontEnd::tablesChangedEvent() const { return _state->tablesChanged; }
+
+bool WindowFrontEnd::TakeReload(const SDL_Event& e)
+{
+#ifdef __EMSCRIPTEN__
+    (void)e;
+    return false;
+#else
+    if (!_reload) return false;
+    if (e.type == _state->tablesChanged) {
+        _reload->ReloadIfChanged();
+        return true;
+    }
+    const bool f5 = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F5 && !e.key.repeat;
+    if (!f5 || !(_reload->watching() || render::ImGuiHost::AnyOverlayShown(_host.scene()))) return false;
+    _reload->ReloadNow();
+    return true;
+#endif
+}
+
 int WindowFrontEnd::Run(GameHost& host, const Options& options)
 {
     WindowFrontEnd front(host);
     if (!front.Open(options)) return 1;
+#ifndef __EMSCRIPTEN__
+    // Stopped before the window closes: the watcher's thread wakes the loop through SDL.
+    const Uint32 wakeEvent = front.tablesChangedEvent();
+    LiveReload reload(host, options, [wakeEvent] {
+        if (wakeEvent == static_cast<Uint32>(-1)) return;  // no event left: the next input takes the change
+        SDL_Event e{};
+        e.type = wakeEvent;
+        SDL_PushEvent(&e);
+    });
+    front.SetLiveReload(&reload);
+#endif
     while (front.Step(true)) {
         if (options.quitAfterFirstFrame && front.framesDrawn() > 0) break;
     }
@@ -154,6 +189,7 @@ bool WindowFrontEnd::Open(const Options& options)
     st.glyphs = std::make_unique<render::GlyphCache>(*st.fonts);
     st.renderer = std::make_unique<render::Renderer>(st.win.renderer, *st.glyphs);
     st.mapper = std::make_unique<render::InputMapper>(st.win.window, st.win.renderer);
+    st.tablesChanged = SDL_RegisterEvents(1);
     return true;
 }
 
@@ -177,7 +213,7 @@ bool WindowFrontEnd::Step(bool mayWait)
     bool gotInput = false;
     while (have) {
         gotInput = true;
-        if (!st.overlay || !st.overlay->ProcessEvent(e)) {
+        if (!TakeReload(e) && (!st.overlay || !st.overlay->ProcessEvent(e))) {
             engine::widgets::Canvas& canvas = _host.canvas();
             const render::InputAction a = st.mapper->Map(e);
             const Viewport view = ViewOf(st.win.renderer);

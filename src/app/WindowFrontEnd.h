@@ -11,7 +11,11 @@
 #include "app/GameHost.h"
 #include "engine/widgets/Viewport.h"
 
+union SDL_Event;
+
 namespace app {
+
+class LiveReload;
 
 class WindowFrontEnd {
 public:
@@ -43,10 +47,19 @@ public:
     // clicked nothing.
     bool Tap(engine::widgets::Vec2 at);
 
+    // The tables' live reload: the frame takes a change it saw (woken by the event it pushes,
+    // tablesChangedEvent) and F5 reloads by hand while it watches or the F1 panel is open.
+    void SetLiveReload(LiveReload* reload) { _reload = reload; }
+    std::uint32_t tablesChangedEvent() const;
+
 private:
     struct State;
+    // True when the event was the watcher's or F5 for the reload.
+    bool TakeReload(const SDL_Event& e);
+
     GameHost& _host;
     std::unique_ptr<State> _state;
+    LiveReload* _reload = nullptr;
 };
 
 }  // namespace app

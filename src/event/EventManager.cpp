@@ -1,6 +1,7 @@
 #include "event/EventManager.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include "core/NPCManager.h"
 #include "core/StatManager.h"
@@ -49,6 +50,16 @@ void EventManager::LoadEventsFromCsv()
         return;
     }
     _table = EventTable::Read(*text);
+}
+
+std::shared_ptr<const EventTable> EventManager::ReplaceTable(std::shared_ptr<const EventTable> replacement)
+{
+    if (!replacement) return nullptr;
+    std::shared_ptr<const EventTable> previous = std::exchange(_table, std::move(replacement));
+    if (_pendingDispatchEvt) {
+        if (EventPtr fresh = GetEventById(_pendingDispatchEvt->eventId)) _pendingDispatchEvt = std::move(fresh);
+    }
+    return previous;
 }
 
 EventPtr EventManager::GetEventById(const std::string& id) const

@@ -78,6 +78,10 @@ public:
 
     // The table in use: empty until the scheduler is created, and when it could not be read.
     const EventTable& Table() const { return *_table; }
+    // The table read again while the run goes on (a designer edited it): flags, requests and
+    // waiting affinity events stay; a card held back for an introduction takes its new row.
+    // Returns the table it replaced; a null replacement changes nothing and returns null.
+    std::shared_ptr<const EventTable> ReplaceTable(std::shared_ptr<const EventTable> replacement);
     // Null when the table has no such id.
     EventPtr GetEventById(const std::string& id) const;
     // In order of first appearance in the table.

@@ -33,11 +33,14 @@ void PrintFindings(const std::vector<LintFinding>& findings, FindingFormat forma
         std::fputs((FindingsJson(findings).dump(2) + "\n").c_str(), stdout);
         return;
     }
-    for (const LintFinding& f : findings) {
-        std::string place = fmt::format("{}:{}", f.file, f.line);
-        if (!f.column.empty()) place += ":" + f.column;
-        std::fputs(fmt::format("{}: {}: {}\n", place, SeverityName(f.severity), f.message).c_str(), stdout);
-    }
+    for (const LintFinding& f : findings) std::fputs((FindingLine(f) + "\n").c_str(), stdout);
+}
+
+std::string FindingLine(const LintFinding& f)
+{
+    std::string place = fmt::format("{}:{}", f.file, f.line);
+    if (!f.column.empty()) place += ":" + f.column;
+    return fmt::format("{}: {}: {}", place, SeverityName(f.severity), f.message);
 }
 
 bool AnyError(const std::vector<LintFinding>& findings)

@@ -34,6 +34,7 @@
 namespace game {
 
 class SaveSlotUI;
+struct EventTable;
 struct SaveSlotInfo;
 
 class GameUI : public engine::Component, public engine::widgets::WidgetUser, public GameScreen {
@@ -79,6 +80,12 @@ public:
     void CheckLowStatWarningPopup();
     // The preview of a choice's changes; nothing is applied.
     void ShowStatChanges(const ChoiceOption& opt);
+
+    // After the scheduler took a table read again while the run goes on (a designer's edit):
+    // the endings are read again and the card waiting for an answer is drawn from its new row.
+    // A card that `previous` had and the new table lacks is taken off, the day going on as a
+    // continue does for a removed card; its id is returned.
+    std::optional<std::string> AfterTablesReloaded(const EventTable& previous);
 
 protected:
     void Start() override;

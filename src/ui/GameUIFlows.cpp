@@ -25,6 +25,28 @@ void GameUI::ShowEvent(const EventPtr& evt)
     panel<HudStrip>().UpdateStatBars();
 }
 
+std::optional<std::string> GameUI::AfterTablesReloaded(const EventTable& previous)
+{
+    LoadEndingsFromCsv();
+    EventManager* events = _context.eventManager;
+    const EventCard& card = panel<EventCard>();
+    // An answered card, a result or an automatic event stays as read: its answer is on its way.
+    const bool waitsForAnswer =
+        currentEvent && !isAutoEvent && card.eventPanel && card.eventPanel->activeInHierarchy() && !card.IsAnswered();
+    if (!events || !waitsForAnswer) return std::nullopt;
+    const std::string id = currentEvent->eventId;
+    if (EventPtr fresh = events->GetEventById(id)) {
+        ShowEvent(fresh);
+        return std::nullopt;
+    }
+    // A card made in code was never in the table.
+    if (!previous.eventLookup.contains(id)) return std::nullopt;
+    panel<EventCard>().SetShown(false);
+    currentEvent.reset();
+    events->ResumeFromEvent(id);
+    return id;
+}
+
 void GameUI::OnChoice(bool isYes)
 {
     if (!currentEvent) return;

@@ -21,6 +21,7 @@ TEST(CommandLine, VersionAndHelp)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--drive"), std::string::npos);
     EXPECT_NE(help.out.find("--quit-after-first-frame"), std::string::npos);
+    EXPECT_NE(help.out.find("--watch"), std::string::npos);
     for (const char* tool : {"lint", "fit", "simulate"}) {
         EXPECT_NE(help.out.find(tool), std::string::npos) << tool;
         const auto toolHelp = test::GameProcess::Run({RD_GAME_EXE, tool, "--help"});
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"PlainAndTerminalAtOnce", {"--plain", "--tty"}, "choose one of --plain, --tty"},
                       BadCase{"PlainWhileDriven", {"--drive", "--plain"}, "choose one of --plain, --tty"},
                       BadCase{"TerminalInFullscreen", {"--tty", "--fullscreen"}, "are for the window"},
+                      BadCase{"PlainWatchingTheTables", {"--plain", "--watch"}, "--watch is for the window"},
                       BadCase{"MissingContentFolder", {"--content", "/no/such/content"}, "does not exist"}),
     CaseName{});
 

@@ -44,6 +44,7 @@ void Driver::Run(std::istream& in, std::ostream& out)
     std::string line;
     while (!_session.quitRequested() && std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (_beforeEachLine) _beforeEachLine();
         out << Handle(line) << '\n' << std::flush;
     }
 }

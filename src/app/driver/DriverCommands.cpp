@@ -74,6 +74,7 @@ void AddStandardCommands(DriverCommands& commands)
     AddSessionCommands(commands);
 #ifndef __EMSCRIPTEN__
     AddPlayCommands(commands);
+    AddTableCommands(commands);
 #endif
 }
 

@@ -69,5 +69,7 @@ void AddSessionCommands(DriverCommands& commands);
 // Playing through the screens as the simulator's players do; not in the browser build, which
 // has no designers' tools.
 void AddPlayCommands(DriverCommands& commands);
+// The designers' live reload of the tables; not in the browser build either.
+void AddTableCommands(DriverCommands& commands);
 
 }  // namespace app

@@ -18,6 +18,8 @@ class SdlLibraries;
 
 namespace app {
 
+class LiveReload;
+
 class DriverSession {
 public:
     DriverSession(GameHost& host, float step);
@@ -44,6 +46,10 @@ public:
     // Draws the open overlay over what `target`, the renderer Offscreen returned, drew last.
     void DrawOverlay(render::OffscreenRenderer& target);
 
+    // The tables' live reload (--watch, reloadTables); null in a session without one.
+    LiveReload* liveReload() const { return _liveReload; }
+    void SetLiveReload(LiveReload* reload) { _liveReload = reload; }
+
     bool quitRequested() const { return _quit; }
     void RequestQuit() { _quit = true; }
 
@@ -56,6 +62,7 @@ private:
     std::unique_ptr<render::GlyphCache> _glyphs;
     std::unique_ptr<render::OffscreenRenderer> _offscreen;
     std::unique_ptr<render::ImGuiHost> _overlay;  // its font textures belong to _offscreen's renderer
+    LiveReload* _liveReload = nullptr;
     bool _quit = false;
 };
 
