@@ -45,11 +45,12 @@ struct ContentWatcher::State {
     void Report()
     {
         {
+            // Woken before anyone can take the change, so a taker never meets it unannounced.
             const std::lock_guard lock(mutex);
             pending = true;
+            if (onChange) onChange();
         }
         changed.notify_all();
-        if (onChange) onChange();
     }
 
 #ifdef __linux__

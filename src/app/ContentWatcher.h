@@ -15,8 +15,8 @@ namespace app {
 
 class ContentWatcher {
 public:
-    // `onChange` runs on the watcher's thread after each settled change; it should only wake
-    // the thread that reloads (TakeChange, WaitForChange).
+    // `onChange` runs on the watcher's thread after each settled change, before the change can
+    // be taken; it should only wake the thread that reloads (TakeChange, WaitForChange).
     explicit ContentWatcher(std::vector<std::filesystem::path> files, std::function<void()> onChange = {});
     ~ContentWatcher();
     ContentWatcher(const ContentWatcher&) = delete;
