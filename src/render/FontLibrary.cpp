@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/Log.h"
 
@@ -31,14 +32,34 @@ TTF_Font* FontLibrary::Font(Face f, int pixelSize)
     const auto key = std::make_pair(static_cast<int>(f), size);
     auto it = _fonts.find(key);
     if (it != _fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(ff.file.c_str(), size, ff.index);
-    if (!font) {
+    const MappedFile* file = File(f);
+    SDL_RWops* bytes = file ? SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())) : nullptr;
+    TTF_Font* font = bytes ? TTF_OpenFontIndexRW(bytes, 1, size, ff.index) : nullptr;
+    if (!font && file) {
         engine::Log::Warning("Fonts: cannot open {} face {}: {}", ff.file, ff.index, TTF_GetError());
     } else if (ff.syntheticBold) {
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     }
     _fonts.emplace(key, font);
     return font;
+}
+
+const MappedFile* FontLibrary::File(Face f)
+{
+    const FaceFile& ff = face(f);
+    if (ff.file.empty()) return nullptr;
+    auto it = _files.find(ff.file);
+    if (it == _files.end()) {
+        it = _files.emplace(ff.file, std::make_unique<MappedFile>(ff.file)).first;
+        const MappedFile& file = *it->second;
+        if (!file.data()) {
+            engine::Log::Warning("Fonts: cannot read {}: {}", ff.file, file.error());
+        } else if (file.size() > static_cast<std::size_t>(INT_MAX)) {
+            engine::Log::Warning("Fonts: {} is too large to open", ff.file);
+        }
+    }
+    const MappedFile& file = *it->second;
+    return file.data() && file.size() <= static_cast<std::size_t>(INT_MAX) ? &file : nullptr;
 }
 
 bool FontLibrary::Provides(Face f, char32_t cp)

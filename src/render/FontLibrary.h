@@ -9,10 +9,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
+
+#include "render/MappedFile.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -53,6 +56,9 @@ public:
     // The face at a pixel size; the emoji face has a single bitmap size and ignores it.
     // Null when the face is missing or cannot be opened.
     TTF_Font* Font(Face f, int pixelSize);
+    // The bytes of the face's file, mapped once for every size and face it holds; null when
+    // the face is missing or its file cannot be read.
+    const MappedFile* File(Face f);
 
     // The face that draws `cp`. Emoji-presentation code points (💰 ⏰ 🔄) try the emoji
     // face first; others try the text face, the symbol face, then the emoji face. The text
@@ -68,6 +74,7 @@ private:
     bool Provides(Face f, char32_t cp);
 
     FaceSet _faces;
+    std::map<std::string, std::unique_ptr<MappedFile>> _files;
     std::map<std::pair<int, int>, TTF_Font*> _fonts;
     std::unordered_map<std::uint64_t, bool> _coverage;
 };

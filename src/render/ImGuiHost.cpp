@@ -26,6 +26,13 @@ void ForEachOverlay(const engine::Scene& scene, F f)
     }
 }
 
+void AddFont(ImGuiIO& io, const MappedFile& file, const ImFontConfig& cfg, const ImWchar* ranges)
+{
+    // The atlas only reads the bytes (its config says it does not own them).
+    io.Fonts->AddFontFromMemoryTTF(const_cast<void*>(file.data()), static_cast<int>(file.size()), FONT_PIXELS, &cfg,
+                                   ranges);
+}
+
 }  // namespace
 
 ImGuiHost::ImGuiHost(SDL_Window* window, SDL_Renderer* renderer, FontLibrary& fonts, const engine::Scene& scene)
@@ -38,10 +45,11 @@ ImGuiHost::ImGuiHost(SDL_Window* window, SDL_Renderer* renderer, FontLibrary& fo
     ImGui::StyleColorsDark();
 
     const FaceFile& text = fonts.face(Face::Text);
-    if (!text.file.empty()) {
+    if (const MappedFile* textFile = fonts.File(Face::Text)) {
         ImFontConfig cfg;
         cfg.FontNo = text.index;  // the Simplified Chinese face of the collection
         cfg.OversampleH = 1;
+        cfg.FontDataOwnedByAtlas = false;  // the library's mapping, which outlives the overlay
         ImFontGlyphRangesBuilder ranges;
         ranges.AddRanges(io.Fonts->GetGlyphRangesDefault());
         ForEachOverlay(scene, [&ranges](engine::widgets::DebugOverlay& o) {
@@ -49,14 +57,14 @@ ImGuiHost::ImGuiHost(SDL_Window* window, SDL_Renderer* renderer, FontLibrary& fo
             ranges.AddText(texts.data(), texts.data() + texts.size());
         });
         ranges.BuildRanges(&_ranges);
-        io.Fonts->AddFontFromFileTTF(text.file.c_str(), FONT_PIXELS, &cfg, _ranges.Data);
-        const FaceFile& symbol = fonts.face(Face::Symbol);
-        if (!symbol.file.empty()) {
+        AddFont(io, *textFile, cfg, _ranges.Data);
+        if (const MappedFile* symbolFile = fonts.File(Face::Symbol)) {
             static const ImWchar SYMBOLS[] = {0x2190, 0x2BFF, 0};
             ImFontConfig merge;
             merge.MergeMode = true;
-            merge.FontNo = symbol.index;
-            io.Fonts->AddFontFromFileTTF(symbol.file.c_str(), FONT_PIXELS, &merge, SYMBOLS);
+            merge.FontNo = fonts.face(Face::Symbol).index;
+            merge.FontDataOwnedByAtlas = false;
+            AddFont(io, *symbolFile, merge, SYMBOLS);
         }
     } else {
         io.Fonts->AddFontDefault();
