@@ -29,15 +29,27 @@ void EventManager::Awake()
     statManager = GetComponent<StatManager>();
     npcManager = GetComponent<NPCManager>();
     WireScheduling();
-    LoadEventsFromCsv();
-}
-
-void EventManager::LoadEventsFromCsv()
-{
     if (table) {
         _table = table;
-        return;
+    } else {
+        StartSequence(ReadTableAfterFirstFrame());
     }
+}
+
+engine::Sequence EventManager::ReadTableAfterFirstFrame()
+{
+    // The first wait ends in the first frame, the second after it has been drawn.
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    ReadTable();
+}
+
+const EventTable& EventManager::Table() const { return _table ? *_table : ReadTable(); }
+
+const EventTable& EventManager::ReadTable() const
+{
+    if (_table) return *_table;
+    _table = EventTable::Empty();
     std::optional<std::string> text;
     if (!eventCsv.empty()) {
         if (const engine::ResourceLookup* resources = scene().services().resources) {
@@ -47,15 +59,18 @@ void EventManager::LoadEventsFromCsv()
     }
     if (!text) {
         engine::Log::Error("EventManager: eventCsv missing");
-        return;
+    } else {
+        _table = EventTable::Read(*text);
     }
-    _table = EventTable::Read(*text);
+    return *_table;
 }
 
 std::shared_ptr<const EventTable> EventManager::ReplaceTable(std::shared_ptr<const EventTable> replacement)
 {
     if (!replacement) return nullptr;
     std::shared_ptr<const EventTable> previous = std::exchange(_table, std::move(replacement));
+    // Not read yet: no card of it was shown, so none can have left.
+    if (!previous) previous = EventTable::Empty();
     if (_pendingDispatchEvt) {
         if (EventPtr fresh = GetEventById(_pendingDispatchEvt->eventId)) _pendingDispatchEvt = std::move(fresh);
     }
@@ -64,15 +79,16 @@ std::shared_ptr<const EventTable> EventManager::ReplaceTable(std::shared_ptr<con
 
 EventPtr EventManager::GetEventById(const std::string& id) const
 {
-    const auto it = _table->eventLookup.find(id);
-    return it == _table->eventLookup.end() ? nullptr : it->second;
+    const auto& lookup = Table().eventLookup;
+    const auto it = lookup.find(id);
+    return it == lookup.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> EventManager::GetCategoryIds() const
 {
     std::vector<std::string> ids;
     std::unordered_set<std::string_view> seen;
-    for (const EventPtr& evt : _table->allEvents) {
+    for (const EventPtr& evt : Table().allEvents) {
         if (!evt->category.empty() && seen.insert(evt->category).second) ids.push_back(evt->category);
     }
     return ids;
@@ -80,8 +96,9 @@ std::vector<std::string> EventManager::GetCategoryIds() const
 
 int EventManager::GetCategoryCount(const std::string& cat) const
 {
-    const auto it = _table->categoryPool.find(cat);
-    return it == _table->categoryPool.end() ? 0 : static_cast<int>(it->second.size());
+    const auto& pools = Table().categoryPool;
+    const auto it = pools.find(cat);
+    return it == pools.end() ? 0 : static_cast<int>(it->second.size());
 }
 
 bool EventManager::EvaluateCondition(std::string_view expr) const

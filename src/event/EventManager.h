@@ -17,6 +17,7 @@
 #include "buff/FortuneResult.h"
 #include "data/EventData.h"
 #include "engine/Component.h"
+#include "engine/Sequence.h"
 #include "engine/Signal.h"
 #include "event/EventTable.h"
 
@@ -76,11 +77,13 @@ public:
 
     void Configure(engine::ComponentSettings& settings) override;
 
-    // The table in use: empty until the scheduler is created, and when it could not be read.
-    const EventTable& Table() const { return *_table; }
+    // The table in use, empty when it could not be read. Read at its first use or in the
+    // second frame, whichever comes first: the menu's first frame does not wait for it.
+    const EventTable& Table() const;
     // The table read again while the run goes on (a designer edited it): flags, requests and
     // waiting affinity events stay; a card held back for an introduction takes its new row.
-    // Returns the table it replaced; a null replacement changes nothing and returns null.
+    // Returns the table it replaced (an empty one when none was read yet); a null
+    // replacement changes nothing and returns null.
     std::shared_ptr<const EventTable> ReplaceTable(std::shared_ptr<const EventTable> replacement);
     // Null when the table has no such id.
     EventPtr GetEventById(const std::string& id) const;
@@ -154,7 +157,8 @@ protected:
     void Awake() override;
 
 private:
-    void LoadEventsFromCsv();
+    const EventTable& ReadTable() const;
+    engine::Sequence ReadTableAfterFirstFrame();
 
     // Scheduling (EventManagerSchedule.cpp).
     void WireScheduling();
@@ -193,7 +197,7 @@ private:
     void CheckAffinityMilestone(const std::string& npcId, int oldVal, int newVal);
     void OnNpcAffinityChanged(const std::string& npcId, int oldVal, int newVal);
 
-    std::shared_ptr<const EventTable> _table = EventTable::Empty();
+    mutable std::shared_ptr<const EventTable> _table;  // null until read
     FlagMap flags;
 
     std::string lastEventId;

@@ -304,8 +304,9 @@ std::string EventManager::GetDefaultChain() const
 
 EventPtr EventManager::PickFromCategory(const std::string& catId, const std::string& excludeEventId)
 {
-    const auto pool = _table->categoryPool.find(catId);
-    if (pool == _table->categoryPool.end() || pool->second.empty()) return nullptr;
+    const auto& pools = Table().categoryPool;
+    const auto pool = pools.find(catId);
+    if (pool == pools.end() || pool->second.empty()) return nullptr;
     const std::vector<EventPtr>& all = pool->second;
 
     std::vector<const EventPtr*> candidates;
@@ -359,7 +360,7 @@ EventPtr EventManager::CheckMissedTimed()
 {
     const int now = MinuteOfDay();
     const int last = lastProcessedMinute;
-    for (const EventPtr& evt : _table->allEvents) {
+    for (const EventPtr& evt : Table().allEvents) {
         if (evt->triggerType == EventTriggerType::Chained || evt->triggerHour < 0) continue;
         const int t = evt->triggerHour * 60 + evt->triggerMinute;
         // Past midnight since the last request, the window wraps around.
@@ -379,7 +380,7 @@ EventPtr EventManager::FindTimedEvent() const
     if (!timeManager) return nullptr;
     const int hour = timeManager->CurrentHour();
     const int minute = timeManager->CurrentMinute();
-    for (const EventPtr& evt : _table->allEvents) {
+    for (const EventPtr& evt : Table().allEvents) {
         if (evt->ShouldTrigger(hour, minute) && EvaluateCondition(evt->condition)) return evt;
     }
     return nullptr;
