@@ -30,6 +30,7 @@ using engine::widgets::Viewport;
 
 constexpr const char* TITLE = "新人策划生存记";
 constexpr Uint32 FRAME_MS = 16;
+constexpr const char* PICTURE_CACHE_FOLDER = "cache/pictures";
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -188,6 +189,11 @@ bool WindowFrontEnd::Open(const Options& options)
     st.fonts = std::make_unique<render::FontLibrary>();
     st.glyphs = std::make_unique<render::GlyphCache>(*st.fonts);
     st.renderer = std::make_unique<render::Renderer>(st.win.renderer, *st.glyphs);
+#ifndef __EMSCRIPTEN__
+    // The next start shows the menu's picture without rasterising it again. The page keeps
+    // only the saves in its profile: each write there is a write-back to the browser's store.
+    st.renderer->pictures().KeepRasterisedIn(_host.profileFolder() / PICTURE_CACHE_FOLDER);
+#endif
     st.mapper = std::make_unique<render::InputMapper>(st.win.window, st.win.renderer);
     st.tablesChanged = SDL_RegisterEvents(1);
     return true;

@@ -27,9 +27,12 @@ std::pair<int, int> PictureCache::NaturalSize(const engine::widgets::Picture& pi
     if (file.empty() || _failed.contains(file)) return {0, 0};
     if (auto it = _natural.find(file); it != _natural.end()) return it->second;
     if (IsSvg(file)) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (const auto declared = SvgDeclaredSize(text)) return _natural[file] = *declared;
+        const std::string* text = SvgText(file);
+        if (!text) {
+            Fail(file, "cannot be read");
+            return {0, 0};
+        }
+        if (const auto declared = SvgDeclaredSize(*text)) return _natural[file] = *declared;
     }
     SDL_Surface* s = IMG_Load(file.c_str());
     if (!s) {
@@ -57,9 +60,7 @@ PictureCache::Texture PictureCache::Get(const engine::widgets::Picture& picture,
     const auto key = svg ? std::make_tuple(file, std::max(1, w), std::max(1, h)) : std::make_tuple(file, 0, 0);
     if (const Texture* kept = _textures.Find(key)) return *kept;
     Texture t{nullptr, nw, nh};
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, std::get<1>(key), std::get<2>(key)) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    SDL_Surface* s = Rasterise(file, std::get<1>(key), std::get<2>(key));
     if (!s) {
         Fail(file, IMG_GetError());
         return {};
@@ -70,6 +71,34 @@ PictureCache::Texture PictureCache::Get(const engine::widgets::Picture& picture,
     _textures.Add(key, t);
     return t;
 }
+
+const std::string* PictureCache::SvgText(const std::string& file)
+{
+    auto it = _svgText.find(file);
+    if (it == _svgText.end()) {
+        std::ifstream in(file, std::ios::binary);
+        std::optional<std::string> text;
+        if (in) text.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        it = _svgText.emplace(file, std::move(text)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+SDL_Surface* PictureCache::Rasterise(const std::string& file, int w, int h)
+{
+    const std::string* text = SvgText(file);
+    if (!text) return nullptr;
+    if (_kept) {
+        if (SDL_Surface* kept = _kept->Load(file, *text, w, h)) return kept;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (s && _kept) _kept->Store(file, *text, s);
+    return s;
+}
+
+void PictureCache::KeepRasterisedIn(const std::filesystem::path& folder) { _kept = std::make_unique<RasterCache>(folder); }
 
 void PictureCache::EndFrame()
 {

@@ -4,13 +4,17 @@
 // that cannot be read draws nothing and is logged once.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "engine/widgets/Picture.h"
+#include "render/RasterCache.h"
 #include "render/TextureCache.h"
 
 struct SDL_Renderer;
@@ -33,15 +37,22 @@ public:
     // A texture for drawing the picture at w×h pixels; null when it cannot be read.
     Texture Get(const engine::widgets::Picture& picture, int w, int h);
     void EndFrame();
+    // SVG pictures rasterised from now on are kept in `folder` and read back from it.
+    void KeepRasterisedIn(const std::filesystem::path& folder);
 
     std::size_t failures() const { return _failed.size(); }
 
 private:
     bool IsSvg(const std::string& file) const;
     void Fail(const std::string& file, const char* why);
+    // The SVG file's text, read once; none when it cannot be read.
+    const std::string* SvgText(const std::string& file);
+    SDL_Surface* Rasterise(const std::string& file, int w, int h);
 
     SDL_Renderer* _renderer;
     std::map<std::string, std::pair<int, int>> _natural;
+    std::map<std::string, std::optional<std::string>> _svgText;
+    std::unique_ptr<RasterCache> _kept;
     // PNG under {file, 0, 0}, kept while the file is; SVG under each drawn size.
     TextureCache<std::tuple<std::string, int, int>, Texture, std::map> _textures;
     std::set<std::string> _failed;
