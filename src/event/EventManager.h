@@ -74,6 +74,9 @@ public:
     engine::Signal<const std::string&> OnRunEnds;
     engine::Signal<const std::string&> OnAchievementEarned;
     engine::Signal<const std::string&> OnSiteChanged;
+    // A category pick where every card failed its condition, and the card drawn regardless:
+    // the content's blind spots, counted by the simulator.
+    engine::Signal<const std::string&, const EventPtr&> OnUnfilteredPick;
 
     void Configure(engine::ComponentSettings& settings) override;
 

@@ -323,7 +323,8 @@ EventPtr EventManager::PickFromCategory(const std::string& catId, const std::str
     for (const EventPtr* evt : candidates) {
         if (EvaluateCondition((*evt)->condition)) eligible.push_back(evt);
     }
-    if (eligible.empty()) {
+    const bool unfiltered = eligible.empty();
+    if (unfiltered) {
         engine::Log::Warning(
             "EventManager: PickFromCategory({0}) all {1} events failed condition, fallback to unfiltered", catId,
             candidates.size());
@@ -331,9 +332,11 @@ EventPtr EventManager::PickFromCategory(const std::string& catId, const std::str
     }
     PassOverRecent(eligible);
 
-    return *engine::PickWeighted(
+    const EventPtr& picked = *engine::PickWeighted(
         std::span<const EventPtr* const>(eligible), [](const EventPtr* evt) { return (*evt)->weight; },
         scene().services().random);
+    if (unfiltered) OnUnfilteredPick.Emit(catId, picked);
+    return picked;
 }
 
 void EventManager::PassOverRecent(std::vector<const EventPtr*>& eligible) const

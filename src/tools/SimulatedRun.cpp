@@ -5,6 +5,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -62,6 +63,10 @@ public:
     {
         _result.seed = seed;
         _screen = LoadAnsweredRun(_scene, content, _run);
+        _unfilteredPicks = _run.events->OnUnfilteredPick.Connect(
+            [this](const std::string& category, const game::EventPtr& evt) {
+                _unfiltered.push_back({category, evt->eventId, _run.game->CurrentSite(), MinuteOfDay()});
+            });
     }
 
     RunResult Play()
@@ -184,6 +189,7 @@ private:
         day.health = _run.stats->Health();
         day.spirit = _run.stats->Spirit();
         day.power = _run.stats->Power();
+        day.unfiltered = std::exchange(_unfiltered, {});
         _result.dayRecords.push_back(std::move(day));
         day = {};
     }
@@ -200,6 +206,8 @@ private:
     RunResult _result;
     int _idleFrames = 0;
     std::map<std::string, std::vector<TimeNamed>> _timesNamed;
+    std::vector<UnfilteredPick> _unfiltered;  // today's, until the day's record takes them
+    engine::ScopedConnection _unfilteredPicks;
 };
 
 }  // namespace

@@ -47,6 +47,14 @@ struct ShownCard {
     bool drawn = false;  // picked by weight from a category of several cards
 };
 
+// A category pick that found every card failing its condition and drew one regardless.
+struct UnfilteredPick {
+    std::string category;
+    std::string eventId;  // the card drawn
+    std::string site;     // where the player was
+    int minute = 0;       // of the day
+};
+
 struct DayRecord {
     int day = 0;
     std::vector<ShownCard> cards;
@@ -62,6 +70,7 @@ struct DayRecord {
     int taps = 0;
     int earned = 0, spent = 0;
     int friendsAtTop = 0;
+    std::vector<UnfilteredPick> unfiltered;
 };
 
 struct RunResult {

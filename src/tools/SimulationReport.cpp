@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/StatNames.h"
 #include "data/StatTable.h"
@@ -117,6 +118,12 @@ void SimulationReport::Add(std::size_t index, const RunResult& run)
             if (last != lastDrawn.end() && dayNumber - last->second < REPEAT_WINDOW_DAYS) ++_repeatedCards;
             lastDrawn[card.eventId] = dayNumber;
         }
+        for (const UnfilteredPick& pick : day.unfiltered) {
+            Unfiltered& u = _unfiltered[fmt::format("{} on a {} at {:02}:xx, {}", pick.category,
+                                                    day.weekend ? "weekend" : "workday", pick.minute / 60, pick.site)];
+            ++u.count;
+            u.cards.insert(pick.eventId);
+        }
         if (day.weekend && day.endMinute >= 0) {
             ++_weekendEnds[std::min(static_cast<std::size_t>(day.endMinute), TWO_DAYS - 1)];
             ++weekendDays;
@@ -167,6 +174,10 @@ void SimulationReport::Finish(const std::vector<std::string>& tableIds, double e
     weekendEndP90 = minuteAt((weekendDays - 1) * 90 / 100);
     outsideMoment.clear();
     for (const auto& [id, o] : _outside) outsideMoment.push_back(fmt::format("{}: {} times, first at {}", id, o.count, o.first));
+    unfilteredPicks.clear();
+    for (const auto& [moment, u] : _unfiltered) {
+        unfilteredPicks.push_back(fmt::format("{}: {} times ({})", moment, u.count, fmt::join(u.cards, ", ")));
+    }
     cardsPerDay = totalDays > 0 ? static_cast<double>(_totalCards) / static_cast<double>(totalDays) : 0;
     tapsPerDay = totalDays > 0 ? static_cast<double>(_totalTaps) / static_cast<double>(totalDays) : 0;
     repeatsWithinWeek = Percent(_repeatedCards, _drawnCards);
@@ -283,6 +294,7 @@ std::string SimulationReport::Text() const
     list("shown on more than half of all days", mostDays);
     if (policy == PolicyName(Policy::Random)) list("choices one side takes over 95% of the time", lopsided);
     list("cards shown outside the moment their words name", outsideMoment);
+    list("category picks where every card failed its condition", unfilteredPicks);
     list("stuck runs", stuck);
     return out;
 }
@@ -320,6 +332,7 @@ nlohmann::ordered_json SimulationReport::Json() const
     j["weekendDayEnds"] = {{"days", weekendDays}, {"p10", weekendEndP10}, {"p50", weekendEndMedian}, {"p90", weekendEndP90},
                            {"byHour", weekendEndsByHour}};
     j["outsideMoment"] = outsideMoment;
+    j["unfilteredPicks"] = unfilteredPicks;
     nlohmann::ordered_json stats = nlohmann::ordered_json::object();
     for (const auto& [name, samples] : statsOverDays) {
         for (const DayStat& s : samples) stats[name].push_back({{"day", s.day}, {"median", s.median}, {"p10", s.p10}, {"p90", s.p90}});

@@ -56,6 +56,9 @@ public:
     std::map<int, long long> weekendEndsByHour;
     // "id: N times, first at 14:35 (下午)": cards shown outside the moment their words name.
     std::vector<std::string> outsideMoment;
+    // "201 on a weekend at 09:xx, 在公司: 12 times (home_restless)": category picks where every
+    // card failed its condition, by moment and site, with the cards drawn regardless.
+    std::vector<std::string> unfilteredPicks;
     // Percent of all ended runs per ending family: fired, dead, promotion, resignation, and
     // romance (runs that ended in a romance, whatever ended them).
     std::map<std::string, double> endingFamilies;                 // a layoff counts as fired
@@ -99,6 +102,11 @@ private:
         std::string first;
     };
     std::map<std::string, Outside> _outside;
+    struct Unfiltered {
+        long long count = 0;
+        std::set<std::string> cards;
+    };
+    std::map<std::string, Unfiltered> _unfiltered;
 };
 
 }  // namespace tools
