@@ -145,7 +145,8 @@ def cooking(outside=P.ORANGE_LIGHT):
             circle(414, 168, 8, fill=P.ORANGE), circle(440, 172, 7, fill=P.GREEN), circle(426, 176, 6, fill=P.RED_LIGHT))
     for x in (410, 440):
         svg.add(path(f"M{x} 150 C{x - 8} 138 {x + 8} 128 {x} 116", stroke=P.SURFACE, width=4, opacity=0.8))
-    svg.add(S.figure(290, 350, 0.75, face="smile"), line(310, 226, 380, 176, S.ROOKIE["shirt"], 11), circle(384, 172, 8, fill=S.ROOKIE["skin"]),
+    # A grown-up at the stove: the head well above the worktop, the hand on the pan.
+    svg.add(S.figure(300, 388, 1.2, face="smile"), line(334, 222, 392, 178, S.ROOKIE["shirt"], 16), circle(396, 175, 11, fill=S.ROOKIE["skin"]),
             S.bowl(150, 170, 0.4, P.BLUE, P.SURFACE, False))
     return svg
 

@@ -470,6 +470,113 @@ def rooftop_wind():
     return svg
 
 
+# ---- the numbers and words of the job -------------------------------------------------------------
+
+def retention_cliff():
+    """The retention curve: two days level, then a cliff on the third, and a designer staring at it."""
+    svg = S.canvas()
+    _desk_room(svg)
+
+    def curve(x, y, w, h):
+        pts = [(x + 20, y + 40), (x + 20 + w * 0.22, y + 48), (x + 20 + w * 0.4, y + 56), (x + 20 + w * 0.46, y + h - 40),
+               (x + w - 20, y + h - 30)]
+        d = "M" + " L".join(f"{px:.0f} {py:.0f}" for px, py in pts)
+        return [line(x + 16, y + h - 16, x + w - 12, y + h - 16, P.INK_LIGHT, 3), line(x + 16, y + 16, x + 16, y + h - 16, P.INK_LIGHT, 3),
+                path(d, stroke=P.BLUE, width=6), circle(pts[3][0], pts[3][1], 9, fill=P.RED)]
+    svg.add(S.monitor(160, 34, 340, 206, P.SURFACE, curve), S.bust(100, 176, 0.85, face="open", bottom=276),
+            S.mug(560, 240, 0.8, P.SURFACE, False))
+    return svg
+
+
+def drop_rate():
+    """Three per cent or five: a pie with a thin slice on the screen, two designers on either side."""
+    svg = S.canvas()
+    _desk_room(svg, P.BLUE_PALE)
+
+    def pie(x, y, w, h):
+        cx, cy, r = x + w / 2, y + h / 2, min(w, h) / 2 - 16
+        return [circle(cx, cy, r, fill=P.BLUE_LIGHT),
+                path(f"M{cx} {cy} L{cx + r} {cy} A{r} {r} 0 0 0 {cx + r * 0.95:.1f} {cy - r * 0.31:.1f} Z", fill=P.ORANGE),
+                path(f"M{cx} {cy} L{cx + r * 0.95:.1f} {cy - r * 0.31:.1f} A{r} {r} 0 0 0 {cx + r * 0.85:.1f} {cy - r * 0.53:.1f} Z",
+                     fill=P.RED_LIGHT)]
+    svg.add(S.monitor(220, 40, 220, 180, P.SURFACE, pie), S.bust(130, 176, 0.85, face="flat", bottom=276),
+            S.bust(530, 176, 0.85, S.COLLEAGUES[3], "open", bottom=276), S.bubble(60, 70, 70, 44, P.ORANGE_PALE),
+            S.bubble(520, 70, 70, 44, P.RED_LIGHT, False))
+    svg.add(circle(84, 92, 6, fill=P.INK), circle(104, 92, 6, fill=P.INK), circle(544, 92, 6, fill=P.INK),
+            circle(564, 92, 6, fill=P.INK))
+    return svg
+
+
+def server_down():
+    """The test server down again: the rack's lights gone red, a cross on the screen."""
+    svg = S.canvas()
+    S.room(svg, P.INK_SOFT, P.INK_LIGHT, 300)
+    svg.add(rect(80, 40, 170, 260, 10, fill=P.INK))
+    for row in range(6):
+        y = 56 + row * 40
+        svg.add(rect(96, y, 138, 30, 5, fill=P.NIGHT), circle(214, y + 15, 6, fill=P.RED if row % 2 == 0 else P.INK_SOFT),
+                rect(108, y + 11, 60, 8, 4, fill=P.INK_SOFT))
+    svg.add(S.shake(214, 76, 18, P.RED), S.desk(300, 270, 300),
+            S.monitor(340, 70, 220, 160, P.NIGHT, lambda x, y, w, h: [
+                path(f"M{x + w / 2 - 34} {y + h / 2 - 34} L{x + w / 2 + 34} {y + h / 2 + 34} M{x + w / 2 + 34} {y + h / 2 - 34} "
+                     f"L{x + w / 2 - 34} {y + h / 2 + 34}", stroke=P.RED, width=12)]),
+            circle(470, 40, 5, fill=P.INK_LIGHT), circle(488, 40, 5, fill=P.INK_LIGHT), circle(506, 40, 5, fill=P.INK_LIGHT))
+    return svg
+
+
+def player_reviews():
+    """The store page's new reviews on the phone: full rows of stars, and one with a single star."""
+    svg = S.canvas()
+    _closeup(svg, P.WOOD)
+
+    def stars_row(y, filled):
+        return [kit.rect(266, y, 108, 40, 8, fill=P.PAPER)] + [
+            poly(kit.star_points(282 + i * 19, y + 20, 9, 4), fill=P.ORANGE if i < filled else P.BORDER) for i in range(5)]
+    rows = []
+    for i, filled in enumerate((5, 4, 5, 1)):
+        rows += stars_row(62 + i * 60, filled)
+    rows += [rect(266, 242, 108, 40, 8, fill=P.RED_LIGHT, opacity=0.35)]
+    svg.add(S.handset(rows, P.SURFACE, -4), S.mug(520, 250, 1.0, P.SURFACE, True))
+    return svg
+
+
+def tutorial_funnel():
+    """The tutorial's funnel: every step a bar, the second one where a third of the players leave."""
+    svg = S.canvas()
+    _desk_room(svg)
+
+    def funnel(x, y, w, h):
+        items = []
+        for i, share in enumerate((1.0, 0.66, 0.6, 0.56)):
+            bw = (w - 40) * share
+            items.append(rect(x + 20 + (w - 40 - bw) / 2, y + 18 + i * 42, bw, 30, 6, fill=P.RED_LIGHT if i == 1 else P.BLUE))
+        items.append(path(f"M{x + w - 40} {y + 78} l30 -14 m-10 -6 l10 6 l-6 10", stroke=P.RED, width=4))
+        return items
+    svg.add(S.monitor(150, 40, 340, 200, P.SURFACE, funnel), S.bust(560, 180, 0.8, face="sad", bottom=276),
+            S.paper(60, 220, 80, 46, -6))
+    return svg
+
+
+def translation():
+    """The hero's name come back from translation: a sword on one side of the screen, a tooth on the other."""
+    svg = S.canvas()
+    _desk_room(svg, P.ORANGE_PALE)
+
+    def sides(x, y, w, h):
+        mx, my = x + w / 2, y + h / 2
+        return [rect(x + 14, y + 14, w / 2 - 28, h - 28, 8, fill=P.BLUE_PALE), rect(mx + 14, y + 14, w / 2 - 28, h - 28, 8, fill=P.PAPER),
+                line(x + w / 4, y + 34, x + w / 4, y + h - 46, P.INK_LIGHT, 10), line(x + w / 4 - 22, y + h - 56, x + w / 4 + 22, y + h - 56, P.WOOD_DARK, 9),
+                line(x + w / 4, y + h - 52, x + w / 4, y + h - 30, P.WOOD_DARK, 8),
+                path(f"M{mx - 12} {my} h24 m-8 -8 l8 8 l-8 8", stroke=P.INK, width=4),
+                path(f"M{x + w * 0.75 - 30} {my - 34} C{x + w * 0.75 - 34} {my - 60} {x + w * 0.75 + 34} {my - 60} {x + w * 0.75 + 30} {my - 34} "
+                     f"C{x + w * 0.75 + 28} {my} {x + w * 0.75 + 22} {my + 40} {x + w * 0.75 + 12} {my + 40} C{x + w * 0.75 + 4} {my + 40} "
+                     f"{x + w * 0.75 + 4} {my + 10} {x + w * 0.75} {my + 10} C{x + w * 0.75 - 4} {my + 10} {x + w * 0.75 - 4} {my + 40} "
+                     f"{x + w * 0.75 - 12} {my + 40} C{x + w * 0.75 - 22} {my + 40} {x + w * 0.75 - 28} {my} {x + w * 0.75 - 30} {my - 34} Z",
+                     fill=P.SURFACE, stroke=P.INK_LIGHT, width=3)]
+    svg.add(S.monitor(140, 36, 360, 204, P.SURFACE, sides), S.bust(560, 178, 0.8, face="open", bottom=276))
+    return svg
+
+
 SCENES = {
     "clock_in": clock_in, "office_evening": office_evening, "drowsy_desk": drowsy_desk, "desk_nap": desk_nap,
     "desk_takeout": desk_takeout, "blue_screen": blue_screen, "whitebox": whitebox, "code_screen": code_screen,
@@ -479,5 +586,6 @@ SCENES = {
     "rumour": rumour, "printer": printer, "grid_paper": grid_paper, "sticky_notes": sticky_notes, "notebook": notebook,
     "cactus": cactus, "desk_flower": desk_flower, "candy_jar": candy_jar, "energy_cans": energy_cans,
     "hr_talk": hr_talk, "corridor": corridor, "retro_pc": retro_pc, "pantry_mirror": pantry_mirror, "dawn_office": dawn_office,
-    "rooftop_wind": rooftop_wind,
+    "rooftop_wind": rooftop_wind, "retention_cliff": retention_cliff, "drop_rate": drop_rate, "server_down": server_down,
+    "player_reviews": player_reviews, "tutorial_funnel": tutorial_funnel, "translation": translation,
 }
