@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,34 @@ TEST_F(Simulator, WeekendDaysEndInTheEveningAndCardsKeepToTheirMoment)
         const int times = std::stoi(line.substr(line.find(": ") + 2));
         EXPECT_LT(times, 20) << line;
     }
+    // A moment no card of a category holds at (the morning after a night at the office, the
+    // mall after its one afternoon card) is drawn blind every time it comes.
+    for (const std::string& line : report.unfilteredPicks) {
+        const int times = std::stoi(line.substr(line.find(": ") + 2));
+        EXPECT_LT(times, 5) << line;
+    }
+}
+
+// Blind picks add up per category, kind of day, hour and site, naming every card drawn.
+TEST_F(Simulator, BlindPicksAreCountedByMomentAndPlace)
+{
+    tools::RunResult run;
+    run.ending = "Dead_Money";
+    tools::DayRecord saturday;
+    saturday.weekend = true;
+    saturday.unfiltered = {{"201", "home_restless", "在公司", 9 * 60 + 5},
+                           {"201", "park_lawn", "在公司", 9 * 60 + 40},
+                           {"201", "park_lawn", "在商场", 15 * 60}};
+    tools::DayRecord monday;
+    monday.unfiltered = {{"201", "park_lawn", "在公司", 9 * 60 + 30}};
+    run.dayRecords = {saturday, monday};
+    tools::SimulationReport report(Policy::Random, 1);
+    report.Add(0, run);
+    report.Finish({}, 0);
+    const std::vector<std::string> expected = {"201 on a weekend at 09:xx, 在公司: 2 times (home_restless, park_lawn)",
+                                               "201 on a weekend at 15:xx, 在商场: 1 times (park_lawn)",
+                                               "201 on a workday at 09:xx, 在公司: 1 times (park_lawn)"};
+    EXPECT_EQ(report.unfilteredPicks, expected);
 }
 
 // Every day starts with a card that costs ¥30 and ends the day: from ¥100 the quitter leaves
