@@ -416,7 +416,7 @@ def takeout():
 def dinner():
     svg = S.canvas()
     S.room(svg, P.ORANGE_PALE, P.WOOD, 240)
-    svg.add(S.window(60, 30, 150, 110, P.ORANGE_LIGHT), circle(430, 40, 70, fill=P.ORANGE_LIGHT, opacity=0.5),
+    svg.add(S.window(60, 30, 150, 110, P.NIGHT, night=True), circle(430, 40, 70, fill=P.ORANGE_LIGHT, opacity=0.5),
             line(430, 0, 430, 40, P.INK_SOFT, 4), path("M390 60 L410 30 H450 L470 60 Z", fill=P.ORANGE))
     svg.add(path("M40 230 H600 L640 360 H0 Z", fill=P.SURFACE), S.bowl(200, 250, 0.9, P.BLUE, P.SURFACE),
             ellipse(420, 270, 90, 24, fill=P.BLUE_PALE), ellipse(420, 266, 70, 16, fill=P.GREEN),
