@@ -459,12 +459,16 @@ def bed_rain():
 
 
 def bed_snow():
-    """A winter day off: snow past the window, the duvet three times as hard to leave."""
-    flakes, k = [], 5
-    for i in range(18):
-        k = (k * 61 + 29) % 997
-        flakes.append(circle(430 + k % 152, 46 + (k // 7) % 104, 3 + i % 2, fill=P.SURFACE))
-    return _day_off_bed(P.INK_LIGHT, flakes, P.RED_LIGHT, "sleep")
+    """A winter day off: frost along the window's panes, the duvet three times as hard to leave."""
+    frost = []
+    for px in (423, 508):
+        for py in (39, 99):
+            pw, ph = 79, 54
+            b = py + ph
+            frost += [path(f"M{px} {b} V{b - 16} Q{px + pw * 0.25} {b - 30} {px + pw * 0.5} {b - 14} "
+                           f"Q{px + pw * 0.75} {b - 2} {px + pw} {b - 20} V{b} Z", fill=P.SURFACE, opacity=0.75),
+                      path(f"M{px} {py} H{px + 26} Q{px + 12} {py + 6} {px} {py + 22} Z", fill=P.SURFACE, opacity=0.6)]
+    return _day_off_bed(P.BLUE_PALE, frost, P.RED_LIGHT, "sleep")
 
 
 def bed_grey():
