@@ -2,7 +2,8 @@
 # The browser build's budgets: what a first visit downloads, compressed (brotli, as the server
 # sends it; gzip for browsers without it), and the times from navigation to the first drawn
 # screen and to the first card of a new game in headless Chromium as a phone (and to the first
-# screen of a return visit). Exits 1 when a figure is over its budget.
+# screen of a return visit), and the main thread's busy share while the first card waits for a
+# tap. Exits 1 when a figure is over its budget.
 # Usage: bench/web-budget.sh [RUNS]   (needs tools/web.sh first)
 set -euo pipefail
 source "$(dirname "$0")/../tools/script-help.sh"
@@ -11,6 +12,9 @@ cd "$(dirname "$0")/.."
 DOWNLOAD_BUDGET=$((4 * 1024 * 1024))
 FIRST_SCREEN_BUDGET_MS=3000
 FIRST_CARD_BUDGET_MS=5000
+# A waiting card asks for no frames; what is left is the browser's own housekeeping.
+IDLE_CPU_BUDGET_PERCENT=1
+IDLE_SECONDS=5
 
 [ -f build/web/game.wasm ] || { echo "web-budget: build/web is missing; run tools/web.sh first" >&2; exit 2; }
 over=0
@@ -43,4 +47,8 @@ budget() {  # budget KEY LIMIT
 }
 budget firstScreenMs "$FIRST_SCREEN_BUDGET_MS"
 budget firstCardMs "$FIRST_CARD_BUDGET_MS"
+idle="$(node web/test/idle.cjs "$web_url" "$IDLE_SECONDS")"
+echo "idle: $idle (main thread's busy share of a core, frames asked for per second)"
+echo "$idle" | python3 -c "import json,sys; sys.exit(json.load(sys.stdin)['idleCpuPercent'] > $IDLE_CPU_BUDGET_PERCENT)" ||
+  { echo "idle: over its budget of $IDLE_CPU_BUDGET_PERCENT % of a core"; over=1; }
 exit "$over"

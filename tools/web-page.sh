@@ -24,9 +24,13 @@ web_page_modules() {  # prints the node_modules folder
   echo "$dir/node_modules"
 }
 
-web_page_serve() {  # starts the server on a free port; sets web_url and web_server_pid
+# Starts the server on a free port; sets web_url and web_server_pid, and exports
+# RD_WEB_SERVE_LOG, the file where the server notes each response (the page's test reads it).
+web_page_serve() {
   local log
   log="$(mktemp)"
+  RD_WEB_SERVE_LOG="$(mktemp)"
+  export RD_WEB_SERVE_LOG
   RD_WEB_SERVE_QUIET=1 python3 tools/web-serve.py build/web 127.0.0.1 0 >"$log" 2>&1 &
   web_server_pid=$!
   for _ in $(seq 100); do
@@ -36,5 +40,5 @@ web_page_serve() {  # starts the server on a free port; sets web_url and web_ser
   done
   rm -f "$log"
   [ -n "$web_url" ] || { echo "web: the page server did not start" >&2; return 1; }
-  trap 'kill "$web_server_pid" 2>/dev/null || true' EXIT
+  trap 'kill "$web_server_pid" 2>/dev/null || true; rm -f "$RD_WEB_SERVE_LOG"' EXIT
 }

@@ -2,16 +2,20 @@
 """Serves the browser build with its precompressed files, as a phone would get them.
 
 A request for game.wasm gets game.wasm.br or game.wasm.gz when the browser takes that encoding.
+With RD_WEB_SERVE_LOG set, each response's path and body size is appended to that file as a
+line (what the page's test counts as downloaded).
 """
 
 import argparse
 import functools
 import http.server
 import os
+import threading
 
 TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json", ".data": "application/octet-stream",
          ".js": "text/javascript", ".html": "text/html; charset=utf-8", ".svg": "image/svg+xml", ".png": "image/png"}
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+TRANSFERS = threading.Lock()
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -29,9 +33,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 chosen, encoding = path + suffix, name
                 break
         body = open(chosen, "rb")
+        size = os.fstat(body.fileno()).st_size
+        self.note_transfer(size)
         self.send_response(200)
         self.send_header("Content-Type", TYPES.get(os.path.splitext(path)[1], "application/octet-stream"))
-        self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
+        self.send_header("Content-Length", str(size))
         if encoding:
             self.send_header("Content-Encoding", encoding)
         self.send_header("Vary", "Accept-Encoding")
@@ -39,6 +45,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Cache-Control", "no-cache")
         self.end_headers()
         return body
+
+    def note_transfer(self, size):
+        log = os.environ.get("RD_WEB_SERVE_LOG")
+        if not log:
+            return
+        with TRANSFERS, open(log, "a", encoding="utf-8") as out:
+            out.write(f"{self.path} {size}\n")
 
     def log_message(self, format, *args):
         if os.environ.get("RD_WEB_SERVE_QUIET") != "1":

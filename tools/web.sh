@@ -56,10 +56,11 @@ main() {
   # The build's version names the offline cache, so a new build replaces the old files.
   local version files
   version="$(cat "$out"/game.* "$out"/game-data.js web/*.* | sha256sum | cut -c1-12)"
-  files="$(cd "$out" && ls | grep -v '^sw.js$' | sed "s/.*/'&'/" | paste -sd, -)"
+  files="$(cd "$out" && ls | grep -v -e '^sw.js$' -e '^index.html$' | sed "s/.*/'&?v=$version'/" | paste -sd, -)"
   sed -i "s/@VERSION@/$version/; s/@WASM_BYTES@/$(stat -c %s "$out/game.wasm")/; s/@DATA_BYTES@/$(stat -c %s "$out/game.data")/" \
     "$out/loader.js"
-  sed -i "s/@VERSION@/$version/; s/@FILES@/'.\/', $files/" "$out/sw.js"
+  sed -i "s/@VERSION@/$version/g" "$out/index.html" "$out/manifest.webmanifest"
+  sed -i "s/@VERSION@/$version/; s/@FILES@/$files/" "$out/sw.js"
 
   for f in "$out"/*; do
     gzip -9 -k -n "$f"

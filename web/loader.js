@@ -1,14 +1,17 @@
 // Fetches the game's two big files with a progress bar, then starts it. web.sh fills in the
-// sizes and the build's version.
+// sizes and the build's version; every file of a build is asked for under its version, so
+// the browser's own cache never mixes builds.
 (function () {
   'use strict';
-  const files = { wasm: ['game.wasm', @WASM_BYTES@], data: ['game.data', @DATA_BYTES@] };
+  const VERSION = '@VERSION@';
+  const versioned = (file) => file + '?v=' + VERSION;
+  const files = { wasm: [versioned('game.wasm'), @WASM_BYTES@], data: [versioned('game.data'), @DATA_BYTES@] };
   const total = files.wasm[1] + files.data[1];
   const loading = document.getElementById('loading');
   const fill = loading.querySelector('.fill');
   const note = loading.querySelector('.note');
   const received = { wasm: 0, data: 0 };
-  const state = window.rookieDesigner = { version: '@VERSION@', firstFrameAt: null, failed: null };
+  const state = window.rookieDesigner = { version: VERSION, firstFrameAt: null, failed: null };
 
   function progress() {
     const share = Math.min(100, Math.round(100 * (received.wasm + received.data) / total));
@@ -80,16 +83,24 @@
     });
   }
 
-  // Called by the game once its first screen is drawn.
+  // Called by the game once its first screen is drawn. The offline worker is registered only
+  // now: it keeps the files the page has fetched by then, from the browser's cache.
   state.shown = function () {
     if (state.firstFrameAt !== null) return;
     state.firstFrameAt = performance.now();
     loading.classList.add('done');
     loading.addEventListener('transitionend', () => loading.remove(), { once: true });
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('service worker:', e));
+    }
   };
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('service worker:', e));
+  // The game's lines on standard error carry their level; its information is for whoever
+  // opens the console's verbose level, not a warning on every load.
+  function printErr(line) {
+    if (line.startsWith('[info] ')) console.debug(line);
+    else if (line.startsWith('[error] ')) console.error(line);
+    else console.warn(line);
   }
 
   Promise.all([fetchWithProgress('wasm'), fetchWithProgress('data')]).then(([wasm, data]) => {
@@ -100,9 +111,9 @@
       getPreloadedPackage: () => data.buffer,
       arguments: ['--content', '/content', '--profile', '/profile'].concat(optionsAsked()),
       print: (t) => console.log(t),
-      printErr: (t) => console.warn(t),
+      printErr,
       onAbort: (what) => fail(what),
     };
-    return script('game-data.js').then(() => script('game.js'));
+    return script(versioned('game-data.js')).then(() => script(versioned('game.js')));
   }).catch((e) => fail(e.message || e));
 })();

@@ -1,7 +1,10 @@
 #include "app/BrowserFrontEnd.h"
 
+#include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/BrowserReader.h"
@@ -17,10 +20,47 @@ struct Tab {
     bool shown = false;
     engine::ScopedConnection saving;
     BrowserReader reader{host, front};
+    bool asleep = false;
+    long wakeTimer = 0;  // the timeout that ends a timed sleep, 0 when none runs
 };
 
 // The page's one game; the browser calls into it for frames and for the page's own tests.
 Tab* theTab = nullptr;
+
+void Wake(Tab& tab)
+{
+    if (tab.wakeTimer != 0) emscripten_clear_timeout(tab.wakeTimer);
+    tab.wakeTimer = 0;
+    if (!tab.asleep) return;
+    tab.asleep = false;
+    emscripten_resume_main_loop();
+}
+
+void WakeOnTimer(void* arg)
+{
+    Tab& tab = *static_cast<Tab*>(arg);
+    tab.wakeTimer = 0;
+    Wake(tab);
+}
+
+// Every input reaches SDL's queue through here, straight from the page's event handlers.
+int WakeOnEvent(void* arg, SDL_Event*)
+{
+    Wake(*static_cast<Tab*>(arg));
+    return 1;
+}
+
+// A still screen costs no frames: the browser's loop stops until input comes or a timed wait
+// of the game is due, as the desktop loop sleeps in SDL_WaitEvent.
+void SleepIfIdle(Tab& tab)
+{
+    if (tab.reader.ReadingOwed()) return;
+    const float idle = tab.front.PlanIdle();
+    if (idle <= 0.0f) return;
+    tab.asleep = true;
+    emscripten_pause_main_loop();
+    if (!std::isinf(idle)) tab.wakeTimer = emscripten_set_timeout(WakeOnTimer, std::ceil(idle * 1000.0f), &tab);
+}
 
 void Frame(void* arg)
 {
@@ -32,6 +72,7 @@ void Frame(void* arg)
         // The page drops its loading screen and notes the time of the first drawn screen.
         EM_ASM(if (window.rookieDesigner) window.rookieDesigner.shown(););
     }
+    SleepIfIdle(tab);
 }
 
 }  // namespace
@@ -47,6 +88,7 @@ int BrowserFrontEnd::Run(GameHost& host, const Options& options)
         return 1;
     }
     theTab->saving = host.prefs().OnFlushed.Connect([] { EM_ASM(Module.syncProfile();); });
+    SDL_AddEventWatch(WakeOnEvent, theTab);
     emscripten_set_main_loop_arg(Frame, theTab, 0, true);
     return 0;
 }
@@ -68,5 +110,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rd_shown_widgets()
 // The screen-reader copy's buttons (web/reader.js): presses the reading's button `index` as a tap.
 extern "C" EMSCRIPTEN_KEEPALIVE int rd_press(int index)
 {
-    return app::theTab && app::theTab->reader.Press(index) ? 1 : 0;
+    if (!app::theTab) return 0;
+    // A press comes from the page, not through SDL: the sleeping loop is woken here.
+    app::Wake(*app::theTab);
+    return app::theTab->reader.Press(index) ? 1 : 0;
 }

@@ -27,6 +27,8 @@ public:
     // Presses the button at `index` of the last reading handed over (its panels' order, the
     // topmost first), where it is now; false when it is gone or its panel takes no taps yet.
     bool Press(int index);
+    // Whether a change of the screen is not read yet: frames must go on until it is.
+    bool ReadingOwed() const { return _changed; }
 
 private:
     GameHost& _host;

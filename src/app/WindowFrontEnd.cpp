@@ -199,22 +199,32 @@ bool WindowFrontEnd::Open(const Options& options)
     return true;
 }
 
+float WindowFrontEnd::PlanIdle()
+{
+    State& st = *_state;
+    if (st.animating || st.mustDraw) return 0.0f;
+    render::SdlSoundPlayer* sound = _host.sound();
+    const float due = std::min(_host.scene().sequences().SecondsUntilDue(),
+                               sound ? sound->SecondsUntilService() : INFINITY);
+    if (!std::isinf(due)) st.clock.PlanSleep(due);
+    return due;
+}
+
 bool WindowFrontEnd::Step(bool mayWait)
 {
     State& st = *_state;
     engine::Scene& scene = _host.scene();
     render::SdlSoundPlayer* sound = _host.sound();
     if (sound) sound->Service();
-    const float due = std::min(scene.sequences().SecondsUntilDue(), sound ? sound->SecondsUntilService() : INFINITY);
+    const float idle = mayWait ? PlanIdle() : 0.0f;
     SDL_Event e;
     int have = 0;
-    if (st.animating || st.mustDraw || !mayWait) {
+    if (idle <= 0.0f) {
         have = SDL_PollEvent(&e);
-    } else if (std::isinf(due)) {
+    } else if (std::isinf(idle)) {
         have = SDL_WaitEvent(&e);
     } else {
-        st.clock.PlanSleep(due);
-        have = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(due * 1000.0f)));
+        have = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(idle * 1000.0f)));
     }
     bool gotInput = false;
     while (have) {

@@ -40,6 +40,11 @@ public:
     // the player quits.
     bool Step(bool mayWait);
 
+    // How long the loop may sleep after a step when no input comes: 0 while something moves
+    // or a repaint is owed, infinity while only input can change the screen. A finite sleep
+    // is counted in full by the next frame's clock.
+    float PlanIdle();
+
     std::uint64_t framesDrawn() const;
     // The window's pixels and where the reference canvas sits in them.
     engine::widgets::Viewport viewport() const;

@@ -109,9 +109,13 @@ async function settledWidgets(page) {
   return JSON.parse(before);
 }
 
+// A button that went or was covered meanwhile is not tapped: a touch where it was would land
+// on whatever came there (the day summary's 下一天 where a result's 知道了 was), and the
+// caller looks again. Answers whether it tapped.
 async function tap(page, widget) {
   await new Promise((resolve) => setTimeout(resolve, APPEAR_GUARD_MS));
-  const resting = flatten(await settledWidgets(page)).find((w) => w.name === widget.name) || widget;
+  const resting = tappable(await settledWidgets(page)).find((w) => w.name === widget.name);
+  if (!resting) return false;
   const [x, y, w, h] = resting.rect;
   const box = await page.evaluate(() => {
     const c = document.getElementById('canvas');
@@ -119,6 +123,7 @@ async function tap(page, widget) {
     return { left: r.left, top: r.top, scale: c.width / r.width };
   });
   await page.touchscreen.tap(box.left + (x + w / 2) / box.scale, box.top + (y + h / 2) / box.scale);
+  return true;
 }
 
 // Waits until one of the named buttons can be tapped and returns it.
@@ -129,9 +134,12 @@ async function waitForButton(page, names, timeout = STEP_MS) {
 }
 
 async function tapButton(page, names) {
-  const button = await waitForButton(page, names);
-  await tap(page, button);
-  return button;
+  const started = Date.now();
+  for (;;) {
+    const button = await waitForButton(page, names);
+    if (await tap(page, button)) return button;
+    if (Date.now() - started > STEP_MS) throw new Error(`${button.name} never held still to be tapped`);
+  }
 }
 
 // The card the player answers, once its answers can be tapped: its title and text.

@@ -4,6 +4,8 @@
 // the game goes on at the same card and that the screenshots show drawn text. Then plays on
 // past the evening's settlement to a card at home and to the day summary, and reloads at each:
 // the continue finds the same card at home (not the office), then the same summary (not the menu).
+// The first visit's download is counted from the server's log of responses (RD_WEB_SERVE_LOG,
+// set by tools/web-page.sh): each file once, however the offline worker keeps it.
 // Usage: node play.cjs URL SCREENSHOT_DIR   (CHROMIUM names the browser, /usr/bin/chromium else)
 'use strict';
 
@@ -45,7 +47,7 @@ async function inkedTexts(page, file, tree) {
     img.src = 'data:image/png;base64,' + png;
     await img.decode();
     const c = new OffscreenCanvas(img.width, img.height);
-    const g = c.getContext('2d');
+    const g = c.getContext('2d', { willReadFrequently: true });
     g.drawImage(img, 0, 0);
     return rects.map(([x, y, w, h]) => {
       const d = g.getImageData(x, y, Math.min(w, img.width - x), Math.min(h, img.height - y)).data;
@@ -77,7 +79,7 @@ async function expectDrawnText(page, name) {
 // Taps a button and waits for what the screen says to change; answers whether it did.
 async function tapAndWait(page, button) {
   const before = screenText(await settledWidgets(page));
-  await tap(page, button);
+  if (!(await tap(page, button))) return false;
   return poll(async () => screenText(await shownWidgets(page)) !== before, 'unchanged', 5000).catch(() => false);
 }
 
@@ -185,6 +187,29 @@ async function playUntil(page, reached, what) {
 
 const canTap = (tree, name) => tappable(tree).some((w) => w.name === name);
 
+// The responses the server has sent so far: [path without its query, bytes].
+function transfers() {
+  const log = fs.readFileSync(process.env.RD_WEB_SERVE_LOG, 'utf8');
+  return log.split('\n').filter(Boolean).map((line) => {
+    const [at, bytes] = line.split(' ');
+    return [at.split('?')[0], Number(bytes)];
+  });
+}
+
+// A first visit downloads each file once: the page's, then whatever the offline worker keeps
+// beyond them once it is in place. Returns how many responses the server had sent by then.
+async function checkFirstVisitTransfer(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const sent = transfers();
+  const times = new Map();
+  for (const [file] of sent) times.set(file, (times.get(file) || 0) + 1);
+  const bytes = sent.reduce((sum, [, n]) => sum + n, 0);
+  console.log(`first visit: ${bytes} bytes in ${sent.length} responses (${times.size} files)`);
+  const twice = [...times].filter(([, n]) => n > 1).map(([file, n]) => `${file} ${n} times`);
+  check(twice.length === 0, `the first visit fetches no file twice (${twice.join(', ') || 'none'})`);
+  return sent.length;
+}
+
 // Waits for the store to reach IndexedDB, reloads the page and continues from the menu.
 async function reloadAndContinue(page, when) {
   check(await storedInIndexedDb(page), `${when}: the save point reached IndexedDB (the store file is there, as in memory)`);
@@ -206,17 +231,31 @@ async function main() {
   // A script error thrown out of a frame stops the page's frame loop for good.
   const pageErrors = [];
   page.on('pageerror', (e) => pageErrors.push(e.message));
+  // A clean load says nothing above the console's verbose level (the sound, opened by a touch,
+  // comes later).
+  const warnings = [];
+  page.on('console', (m) => { if (['warn', 'warning', 'error'].includes(m.type())) warnings.push(m.text()); });
+  const checkQuietLoad = (what) => {
+    check(warnings.length === 0, `${what}: the console shows no warning (${warnings.join('; ') || 'none'})`);
+    warnings.length = 0;
+  };
   try {
     // The gallery has buttons of every kind: touch must reach them through the canvas.
     await page.goto(`${url}?scene=scenes/gallery.json`, { waitUntil: 'load' });
     await waitForFirstScreen(page);
+    const firstVisitResponses = await checkFirstVisitTransfer(page);
+    checkQuietLoad('the first visit');
     await expectDrawnText(page, 'gallery');
     check(await playGallery(page, 2) > 0, 'gallery: touch reaches its buttons');
 
     // The game: the menu, a new game to its first card, a few cards answered by touch.
     // One seed, so a failure here plays the same way again.
+    warnings.length = 0;
     await page.goto(`${url}?seed=${SEED}`, { waitUntil: 'load' });
     const firstScreenMs = await waitForFirstScreen(page);
+    checkQuietLoad('the next visit');
+    const again = transfers().slice(firstVisitResponses).map(([file]) => file).filter((file) => file !== '/sw.js');
+    check(again.length === 0, `the next visit comes from the offline worker (downloaded: ${again.join(', ') || 'nothing'})`);
     await expectDrawnText(page, 'menu');
     const firstCardMs = await playToFirstCard(page);
     console.log(`first screen after ${Math.round(firstScreenMs)} ms, first card after ${Math.round(firstCardMs)} ms from navigation`);
