@@ -12,7 +12,14 @@ const STEP_MS = 10000;
 // The buttons that answer a card (a fortune card has the one random draw).
 const CARD_ANSWERS = ['btnYes', 'btnNo', 'btnRandom'];
 
-async function launchPhone() {
+// The phones the page is measured on: the tests' own, and a sharper one of a common size
+// (1080x2400 device pixels).
+const PHONES = {
+  dpr2: { width: 360, height: 640, deviceScaleFactor: 2 },
+  dpr3: { width: 360, height: 800, deviceScaleFactor: 3 },
+};
+
+async function launchPhone(phone = PHONES.dpr2) {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -21,7 +28,7 @@ async function launchPhone() {
   const page = await browser.newPage();
   page.on('console', (m) => { if (m.type() === 'error') console.log(`page: ${m.text()}`); });
   await page.emulate({
-    viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+    viewport: { ...phone, isMobile: true, hasTouch: true },
     userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36',
   });
   return { browser, page };
@@ -184,6 +191,6 @@ async function runOnPhone(shots, stuck, body) {
 }
 
 module.exports = {
-  runOnPhone, CARD_ANSWERS, launchPhone, waitForFirstScreen, shownWidgets, settledWidgets, poll, flatten, uncovered, screenText, tappable, tap,
+  runOnPhone, CARD_ANSWERS, PHONES, launchPhone, waitForFirstScreen, shownWidgets, settledWidgets, poll, flatten, uncovered, screenText, tappable, tap,
   waitForButton, tapButton, shownCard, playToFirstCard,
 };
