@@ -24,9 +24,10 @@ std::optional<T> Number(std::string_view text, T min, T max)
 std::string Usage()
 {
     return "usage: rookie-designer [options]\n"
-           "       rookie-designer lint|fit|simulate [options]\n"
+           "       rookie-designer lint|fit|simulate|card [options]\n"
            "                     the content designers' tools: check the tables, check that their texts\n"
-           "                     fit the screens, play runs without a player (each has --help)\n"
+           "                     fit the screens, play runs without a player, draw one card into a PNG\n"
+           "                     (each has --help)\n"
            "\n"
            "  --help             show this text\n"
            "  --version          show the version\n"

@@ -22,6 +22,7 @@
 #include "app/text/TerminalFrontEnd.h"
 #endif
 #ifndef __EMSCRIPTEN__
+#include "tools/CardCommand.h"
 #include "tools/FitCommand.h"
 #include "tools/LintCommand.h"
 #include "tools/SimulateCommand.h"
@@ -36,11 +37,9 @@ int main(int argc, char** argv)
         const std::string command = argv[1];
         const std::vector<std::string> rest(argv + 2, argv + argc);
         if (command == "lint") return tools::RunLint(rest, app::DefaultContentFolder(executableFolder));
-        if (command == "fit") {
-            return tools::RunFit(rest, app::DefaultContentFolder(executableFolder), [](engine::ComponentRegistry& r) {
-                app::RegisterComponents(r, app::Options{}.scene);
-            });
-        }
+        const auto catalog = [](engine::ComponentRegistry& r) { app::RegisterComponents(r, app::Options{}.scene); };
+        if (command == "fit") return tools::RunFit(rest, app::DefaultContentFolder(executableFolder), catalog);
+        if (command == "card") return tools::RunCard(rest, app::DefaultContentFolder(executableFolder), catalog);
         if (command == "simulate") return tools::RunSimulate(rest, app::DefaultContentFolder(executableFolder));
     }
 #endif

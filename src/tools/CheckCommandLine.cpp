@@ -6,16 +6,13 @@
 #include <fmt/format.h>
 
 namespace tools {
-namespace {
 
-int BadOption(std::string_view command, const std::string& message)
+int BadCommandLine(std::string_view command, const std::string& message)
 {
     std::fputs(fmt::format("rookie-designer {0}: {1} (rookie-designer {0} --help lists the options)\n", command, message).c_str(),
                stderr);
     return 2;
 }
-
-}  // namespace
 
 CheckCommandLine ParseCheckCommandLine(std::string_view command, std::string_view usage,
                                        const std::vector<std::string>& args,
@@ -31,11 +28,11 @@ CheckCommandLine ParseCheckCommandLine(std::string_view command, std::string_vie
             return c;
         }
         if (a != "--content" && a != "--format" && (a != "--saves" || !takesSaves)) {
-            c.exitCode = BadOption(command, fmt::format("unknown option \"{}\"", a));
+            c.exitCode = BadCommandLine(command, fmt::format("unknown option \"{}\"", a));
             return c;
         }
         if (i + 1 == args.size()) {
-            c.exitCode = BadOption(command, fmt::format("{} needs a value", a));
+            c.exitCode = BadCommandLine(command, fmt::format("{} needs a value", a));
             return c;
         }
         const std::string& value = args[++i];
@@ -46,15 +43,17 @@ CheckCommandLine ParseCheckCommandLine(std::string_view command, std::string_vie
         } else if (value == "text" || value == "json") {
             c.format = value == "json" ? FindingFormat::Json : FindingFormat::Text;
         } else {
-            c.exitCode = BadOption(command, fmt::format("--format takes text or json, not \"{}\"", value));
+            c.exitCode = BadCommandLine(command, fmt::format("--format takes text or json, not \"{}\"", value));
             return c;
         }
     }
     std::error_code ec;
     if (!std::filesystem::is_directory(c.content, ec)) {
-        c.exitCode = BadOption(command, fmt::format("the content folder \"{}\" does not exist", c.content.string()));
+        c.exitCode =
+            BadCommandLine(command, fmt::format("the content folder \"{}\" does not exist", c.content.string()));
     } else if (c.saves && !std::filesystem::is_directory(*c.saves, ec)) {
-        c.exitCode = BadOption(command, fmt::format("the profile folder \"{}\" does not exist", c.saves->string()));
+        c.exitCode =
+            BadCommandLine(command, fmt::format("the profile folder \"{}\" does not exist", c.saves->string()));
     }
     return c;
 }

@@ -20,6 +20,10 @@ struct CheckCommandLine {
     std::optional<int> exitCode;
 };
 
+// Prints one line naming what is wrong with a tool's command line and where its options are
+// listed; returns the exit code for it, 2.
+int BadCommandLine(std::string_view command, const std::string& message);
+
 CheckCommandLine ParseCheckCommandLine(std::string_view command, std::string_view usage,
                                        const std::vector<std::string>& args,
                                        const std::filesystem::path& defaultContent, bool takesSaves = false);

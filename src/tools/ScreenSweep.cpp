@@ -1,7 +1,7 @@
 #include "tools/ScreenSweep.h"
 
 #include <algorithm>
-#include <memory>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -18,17 +18,10 @@
 #include "data/SaveData.h"
 #include "data/StatTable.h"
 #include "engine/Json.h"
-#include "engine/MemoryPreferenceStore.h"
 #include "engine/PlayerSettings.h"
-#include "engine/Random.h"
 #include "engine/ResourceLookup.h"
-#include "engine/Scene.h"
-#include "engine/WallClock.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/LoadReport.h"
-#include "engine/widgets/SceneFile.h"
+#include "engine/widgets/WidgetTree.h"
 #include "render/GlyphCache.h"
 #include "render/Utf8.h"
 #include "tools/LabelFit.h"
@@ -36,10 +29,8 @@
 namespace tools {
 namespace {
 
-constexpr const char* SCENE = "scenes/main.json";
-constexpr float FRAME = 1.0f / 60.0f;
-// Long enough for every fade and row-by-row reveal to finish.
-constexpr int SETTLE_FRAMES = 90;
+constexpr const char* SCENE = ScreenStage::SCENE;
+constexpr int SETTLE_FRAMES = ScreenStage::SETTLE_FRAMES;
 // The reference phone and two tall ones.
 constexpr std::pair<int, int> PHONES[] = {{720, 1280}, {1080, 2400}, {1170, 2532}};
 // A run as long as a player ever plays one, on the clock's last minute.
@@ -72,80 +63,10 @@ Extremes FindExtremes(const engine::ResourceLookup& content)
     return x;
 }
 
-// One scene of the game with its managers, as a state's steps need them.
-class Stage {
-public:
-    explicit Stage(const std::filesystem::path& content)
-        : _random(7), _lookup(content),
-          _scene(engine::Services{.random = &_random, .clock = &_clock, .prefs = &_prefs, .resources = &_lookup})
-    {
-    }
-
-    engine::PreferenceStore& prefs() { return _prefs; }
-
-    // Empty when the scene loaded and holds the game.
-    std::string Load(const engine::ComponentRegistry& registry)
-    {
-        _scene.Load(engine::widgets::SceneFile::Builder({&registry, &_lookup}, SCENE, _report));
-        auto* canvas = _scene.FindObjectOfType<engine::widgets::Canvas>();
-        if (_report->unreadable() || !canvas)
-            return _report->errors().empty() ? "cannot load the scene" : _report->errors().front();
-        tree = &canvas->tree();
-        game = _scene.FindObjectOfType<game::GameManager>();
-        stats = _scene.FindObjectOfType<game::StatManager>();
-        time = _scene.FindObjectOfType<game::TimeManager>();
-        npcs = _scene.FindObjectOfType<game::NPCManager>();
-        ach = _scene.FindObjectOfType<game::AchievementManager>();
-        screen = _scene.FindObjectOfType<game::GameScreen>();
-        if (!game || !stats || !time || !npcs || !ach || !screen) return "the scene lacks a manager or the game screen";
-        Frames(1);
-        return {};
-    }
-
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) _scene.Tick(FRAME);
-    }
-
-    // A tap on a shown button; a step that cannot be taken is a finding of its own.
-    void Tap(const std::string& name)
-    {
-        auto* button = tree->Find<engine::widgets::Button>(name);
-        if (!button || !button->activeInHierarchy() || !button->Click()) failed.push_back(name);
-        Frames(2);
-    }
-
-    // From the menu through the introduction to the first morning's card.
-    void NewGame()
-    {
-        Tap("btnStartGame");
-        Tap("btnSkipCG");
-        Frames(SETTLE_FRAMES);
-        Tap("btnCalendarClose");
-    }
-
-    engine::widgets::WidgetTree* tree = nullptr;
-    game::GameManager* game = nullptr;
-    game::StatManager* stats = nullptr;
-    game::TimeManager* time = nullptr;
-    game::NPCManager* npcs = nullptr;
-    game::AchievementManager* ach = nullptr;
-    game::GameScreen* screen = nullptr;
-    std::vector<std::string> failed;  // buttons a step could not tap
-
-private:
-    engine::SeededRandom _random;
-    engine::FixedWallClock _clock;
-    engine::MemoryPreferenceStore _prefs;
-    engine::ResourceLookup _lookup;
-    engine::Scene _scene;
-    std::shared_ptr<engine::widgets::LoadReport> _report = std::make_shared<engine::widgets::LoadReport>();
-};
-
 struct State {
     std::string name;
     bool saved = false;  // a game was saved before the launch
-    std::function<void(Stage&)> play;
+    std::function<void(ScreenStage&)> play;
 };
 
 void StoreSave(engine::PreferenceStore& prefs)
@@ -165,14 +86,14 @@ void StoreSave(engine::PreferenceStore& prefs)
 }
 
 // Every stat and every colleague moved, a day of many answers.
-void BusyDay(Stage& s)
+void BusyDay(ScreenStage& s)
 {
     for (const game::StatDef& stat : game::STATS) s.stats->Modify(std::string(stat.key), 13);
     for (const game::NpcDef& npc : game::NPCManager::Defs) s.npcs->ModifyAffinity(npc.npcId, 7);
     for (int i = 0; i < 123; ++i) s.stats->RecordChoice(i % 2 == 0);
 }
 
-void GameOver(Stage& s, const std::string& ending, const std::string& love, const std::string& history)
+void GameOver(ScreenStage& s, const std::string& ending, const std::string& love, const std::string& history)
 {
     s.NewGame();
     BusyDay(s);
@@ -187,23 +108,23 @@ void GameOver(Stage& s, const std::string& ending, const std::string& love, cons
 std::vector<State> States(const Extremes& x)
 {
     return {
-        {"menu", true, [](Stage&) {}},
-        {"continue question", true, [](Stage& s) { s.Tap("btnContinue"); }},
-        {"new game question", true, [](Stage& s) { s.Tap("btnStartGame"); }},
-        {"achievements", false, [](Stage& s) { s.Tap("btnAchievements"); }},
+        {"menu", true, [](ScreenStage&) {}},
+        {"continue question", true, [](ScreenStage& s) { s.Tap("btnContinue"); }},
+        {"new game question", true, [](ScreenStage& s) { s.Tap("btnStartGame"); }},
+        {"achievements", false, [](ScreenStage& s) { s.Tap("btnAchievements"); }},
         {"calendar", false,
-         [](Stage& s) {
+         [](ScreenStage& s) {
              s.Tap("btnStartGame");
              s.Tap("btnSkipCG");
          }},
-        {"card", false, [](Stage& s) { s.NewGame(); }},
+        {"card", false, [](ScreenStage& s) { s.NewGame(); }},
         {"heads-up menu", false,
-         [](Stage& s) {
+         [](ScreenStage& s) {
              s.NewGame();
              s.Tap("btnHudMenu");
          }},
         {"pay day", false,
-         [](Stage& s) {
+         [](ScreenStage& s) {
              // The third excellent month: a bonus and a raise, the longest review there is.
              s.NewGame();
              s.game->SetExcellentCount(2);
@@ -214,48 +135,48 @@ std::vector<State> States(const Extremes& x)
              s.Tap("btnCalendarClose");
          }},
         {"settlement", false,
-         [](Stage& s) {
+         [](ScreenStage& s) {
              s.NewGame();
              BusyDay(s);
              s.screen->ShowOffWorkSettlement();
          }},
         {"work summary", false,
-         [](Stage& s) {
+         [](ScreenStage& s) {
              s.NewGame();
              BusyDay(s);
              s.screen->StartWorkSummary(100);
          }},
         {"day summary", false,
-         [](Stage& s) {
+         [](ScreenStage& s) {
              s.NewGame();
              BusyDay(s);
              s.screen->ShowDaySummary(LONG_RUN_DAYS, *s.stats);
          }},
         {"sleep check", false,
-         [](Stage& s) {
+         [](ScreenStage& s) {
              s.NewGame();
              s.screen->ShowSleepCheckPrompt([] {});
          }},
         {"low stat warning", false,
-         [](Stage& s) {
+         [](ScreenStage& s) {
              s.NewGame();
              for (const auto vital : game::StatManager::VITALS) s.stats->ForceSet(vital, 1);
              s.screen->ShowLowStatWarningBeforeEvent(
                  *s.stats, [] {}, [] {});
          }},
-        {"save corrupted", false, [](Stage& s) { s.screen->ShowSaveCorruptedNotice(); }},
+        {"save corrupted", false, [](ScreenStage& s) { s.screen->ShowSaveCorruptedNotice(); }},
         {"resign question", false,
-         [](Stage& s) {
+         [](ScreenStage& s) {
              s.NewGame();
              s.time->SetTime(LONG_RUN_DAYS, 12, 0, "");
              s.Tap("btnHudMenu");
              s.Tap("btnResign");
          }},
         {"game over, longest ending", false,
-         [x](Stage& s) { GameOver(s, x.longestText, x.longestLoveText, x.longestTitle); }},
-        {"game over, single", false, [x](Stage& s) { GameOver(s, x.longestTitle, "", x.longestTitle); }},
+         [x](ScreenStage& s) { GameOver(s, x.longestText, x.longestLoveText, x.longestTitle); }},
+        {"game over, single", false, [x](ScreenStage& s) { GameOver(s, x.longestTitle, "", x.longestTitle); }},
         // The promotion's confetti and medal are on screen while it is looked at.
-        {"game over, promotion", false, [x](Stage& s) { GameOver(s, "Promotion", "", x.longestTitle); }},
+        {"game over, promotion", false, [x](ScreenStage& s) { GameOver(s, "Promotion", "", x.longestTitle); }},
     };
 }
 
@@ -295,7 +216,7 @@ std::vector<LintFinding> SweepScreens(const std::filesystem::path& content, cons
     std::vector<LintFinding> findings;
     for (const int percent : engine::PlayerSettings::TEXT_SCALES)
     for (const State& state : States(extremes)) {
-        Stage stage(content);
+        ScreenStage stage(content);
         // The settings panel applies the stored text size as the scene starts.
         stage.prefs().SetInt(engine::PlayerSettings::TEXT_SCALE_KEY, percent);
         if (state.saved) StoreSave(stage.prefs());

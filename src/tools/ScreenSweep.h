@@ -5,17 +5,13 @@
 // its components, driven through the game's managers and buttons as a run drives it.
 
 #include <filesystem>
-#include <functional>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
 #include "render/FontLibrary.h"
 #include "tools/LintFinding.h"
+#include "tools/ScreenStage.h"
 
 namespace tools {
-
-// Registers the component kinds the scene file names (the app's catalogue).
-using ComponentCatalog = std::function<void(engine::ComponentRegistry&)>;
 
 // Findings are placed at the scene file, the column naming the state and the phone.
 std::vector<LintFinding> SweepScreens(const std::filesystem::path& content, const ComponentCatalog& catalog,

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ComponentCatalog.h"
 #include "support/TempFolder.h"
+#include "tools/CardCommand.h"
 #include "tools/FitCommand.h"
 #include "tools/LintCommand.h"
 #include "tools/SimulateCommand.h"
@@ -44,6 +46,10 @@ TEST(ToolCommandLine, BadInputSaysWhyWithItsExitCode)
     const Command fit = [](const auto& args, const auto& content) {
         return tools::RunFit(args, content, NoComponents);
     };
+    const Command card = [](const auto& args, const auto& content) {
+        return tools::RunCard(args, content,
+                              [](engine::ComponentRegistry& r) { app::RegisterComponents(r, "scenes/main.json"); });
+    };
     std::ifstream shipped(std::filesystem::path(RD_CONTENT_DIR) / "tables/events.csv", std::ios::binary);
     const std::string table{std::istreambuf_iterator<char>(shipped), {}};
     const std::string header = table.substr(0, table.find('\n') + 1);
@@ -53,6 +59,18 @@ TEST(ToolCommandLine, BadInputSaysWhyWithItsExitCode)
     const std::string headerOnly = ContentWithEvents(root, "header-only", &header).string();
     const std::string folder = ContentWithEvents(root, "folder", nullptr).string();
     const std::string bytes = ContentWithEvents(root, "bytes", &badBytes).string();
+    const auto stateFile = [&](const std::string& name, const std::string& json) {
+        std::ofstream(root / name, std::ios::binary) << json;
+        return (root / name).string();
+    };
+    const std::string png = (root / "card.png").string();
+    const std::string notJson = stateFile("not-json.json", "{\"day\": 3,");
+    const std::string unknownKey = stateFile("unknown-key.json", "{\"days\": 3}");
+    const std::string badTime = stateFile("bad-time.json", "{\"time\": \"25:00\"}");
+    const std::string badPlace = stateFile("bad-place.json", "{\"location\": \"在月球\"}");
+    const std::string badStat = stateFile("bad-stat.json", "{\"stats\": {\"Charm\": 3}}");
+    const std::string spent = stateFile("spent.json", "{\"stats\": {\"Health\": 0}}");
+    const std::string goodState = stateFile("good.json", "{\"day\": 3, \"money\": 40}");
     struct Case {
         const char* tool;
         const Command& run;
@@ -84,6 +102,42 @@ TEST(ToolCommandLine, BadInputSaysWhyWithItsExitCode)
          {"--content", bytes},
          1,
          "tables/events.csv:" + badLine + ":eventTitle(8): error: bytes that are not UTF-8"},
+        {"card", card, {"--help"}, 0, "example"},
+        {"card", card, {"-o", png}, 2, "which card?"},
+        {"card", card, {"wd_h_alarm800"}, 2, "-o OUT.png"},
+        {"card", card, {"wd_h_alarm800", "rule_sticky_note", "-o", png}, 2, "one card at a time"},
+        {"card", card, {"no_such_card", "-o", png}, 2, "no card \"no_such_card\" in tables/events.csv"},
+        {"card",
+         card,
+         {"rule_sticky_note", "--choice", "2", "-o", png},
+         2,
+         "card \"rule_sticky_note\" has no choice 2"},
+        {"card", card, {"fortune_koi", "--choice", "1", "-o", png}, 2, "is a fortune draw"},
+        {"card", card, {"punch_on_time", "--choice", "1", "-o", png}, 2, "is automatic"},
+        {"card", card, {"wd_h_alarm800", "--choice", "3", "-o", png}, 2, "--choice takes 1 or 2"},
+        {"card", card, {"wd_h_alarm800", "--size", "720", "-o", png}, 2, "--size takes WIDTHxHEIGHT"},
+        {"card", card, {"wd_h_alarm800", "--size", "0x1280", "-o", png}, 2, "--size takes WIDTHxHEIGHT"},
+        {"card", card, {"wd_h_alarm800", "--size", "720x99999", "-o", png}, 2, "--size takes WIDTHxHEIGHT"},
+        {"card",
+         card,
+         {"wd_h_alarm800", "--state", "/nonexistent/state.json", "-o", png},
+         2,
+         "cannot read the state file"},
+        {"card", card, {"wd_h_alarm800", "--state", notJson, "-o", png}, 2, "is not JSON"},
+        {"card", card, {"wd_h_alarm800", "--state", unknownKey, "-o", png}, 2, "unknown key \"days\""},
+        {"card", card, {"wd_h_alarm800", "--state", badTime, "-o", png}, 2, "\"time\" takes a time of day"},
+        {"card", card, {"wd_h_alarm800", "--state", badPlace, "-o", png}, 2, "\"location\" takes one of 在家"},
+        {"card", card, {"wd_h_alarm800", "--state", badStat, "-o", png}, 2, "\"Charm\" is not a stat key"},
+        {"card", card, {"wd_h_alarm800", "--state", spent, "-o", png}, 2, "the run ends before the card shows"},
+        {"card",
+         card,
+         {"wd_h_alarm800", "-o", "/nonexistent/card.png"},
+         2,
+         "the output's folder \"/nonexistent\" does not exist"},
+        {"card", card, {"wd_h_alarm800", "-o", root.Path().string()}, 2, "is a folder"},
+        {"card", card, {"wd_h_alarm800", "--content", "/nonexistent/content", "-o", png}, 2, "the content folder"},
+        {"card", card, {"wd_h_alarm800", "--bogus", "-o", png}, 2, "unknown option \"--bogus\""},
+        {"card", card, {"wd_h_alarm800", "--state", goodState, "--size", "1080x2400", "-o", png}, 0, ""},
         {"simulate", simulate, {"--help"}, 0, "example"},
         {"simulate", simulate, {"--runs", "0"}, 2, ""},
         {"simulate", simulate, {"--runs", "many"}, 2, ""},
