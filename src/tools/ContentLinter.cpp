@@ -1,12 +1,15 @@
 #include "tools/ContentLinter.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -43,6 +46,7 @@ namespace choice = game::choice_column;
 const std::vector<std::string_view> EXPECTED_CATEGORIES = game::schedule::AskedCategories();
 const std::vector<std::string_view> EXPECTED_IDS = game::schedule::AskedEventIds();
 
+// The row being read; only its EventRow is kept once its own checks are done.
 struct Row {
     int line = 0;  // 1-based line of the file
     std::vector<std::string> fields;  // cleaned as the reader cleans them
@@ -55,14 +59,20 @@ public:
 
     std::vector<LintFinding> Run()
     {
-        const std::optional<std::string> events = ReadContentFile(_folder / EVENTS);
-        if (!events) {
+        // Read a line at a time: a table of a million rows is not held whole.
+        std::error_code ec;
+        std::ifstream events;
+        if (std::filesystem::is_regular_file(_folder / EVENTS, ec)) events.open(_folder / EVENTS, std::ios::binary);
+        if (!events.is_open()) {
             Add(EVENTS, 0, {}, Severity::Error, "cannot read the events table");
             return std::move(_findings);
         }
         ReadEndings();
-        ReadEvents(*events);
-        for (const Row& row : _rows) CheckRow(row);
+        ReadEvents(events);
+        for (const EventRow& row : _rows) {
+            CheckNext(row.line, YES_FIRST + choice::NEXT_EVENT, row.yesOption.nextEventId);
+            CheckNext(row.line, NO_FIRST + choice::NEXT_EVENT, row.noOption.nextEventId);
+        }
         CheckExpected();
         CheckReachable();
         CheckAcrossRows();
@@ -102,15 +112,14 @@ private:
         for (LintFinding& finding : endings.findings) _findings.push_back(std::move(finding));
     }
 
-    void ReadEvents(const std::string& table)
+    // Each row's own checks as it is read; what the checks across rows need of it is kept.
+    void ReadEvents(std::istream& table)
     {
-        const auto lines = text::Split(table, '\n');
-        _header = HeaderFields(table);
-        std::map<std::string, int> firstLine;
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            const std::string_view line = text::Trim(lines[i]);
+        std::string text;
+        _header = HeaderFields(std::getline(table, text) ? text : std::string());
+        for (int fileLine = 2; std::getline(table, text); ++fileLine) {
+            const std::string_view line = text::Trim(text);
             if (line.empty()) continue;
-            const int fileLine = static_cast<int>(i) + 1;
             if (!CheckQuotedCommas(line, fileLine)) CheckRowShape(line, fileLine);
             game::EventPtr event;
             {
@@ -125,13 +134,13 @@ private:
                 Add(EVENTS, fileLine, ColumnName(EVENT_ID), Severity::Error, "empty eventId: the game skips this row");
                 continue;
             }
-            if (const auto [it, fresh] = firstLine.emplace(event->eventId, fileLine); !fresh) {
+            if (const auto [it, fresh] = _firstLine.emplace(event->eventId, fileLine); !fresh) {
                 AddAt(row, EVENT_ID, Severity::Error,
                       fmt::format("eventId \"{}\" repeats line {}; lookups by id find only this row", event->eventId, it->second));
             }
-            _ids.insert(event->eventId);
             if (!event->category.empty()) _categories.insert(event->category);
-            _rows.push_back(std::move(row));
+            CheckRow(row);
+            _rows.push_back(EventRow::Of(fileLine, *event, NamesAMoment(*event)));
         }
     }
 
@@ -181,15 +190,16 @@ private:
         return column < row.fields.size() ? std::string_view(row.fields[column]) : std::string_view();
     }
 
-    void CheckNext(const Row& row, std::size_t column)
+    // After the whole table, which the next id may name a row of.
+    void CheckNext(int line, std::size_t column, const std::string& next)
     {
-        const std::string next(Field(row, column));
+        const auto error = [&](std::string message) {
+            Add(EVENTS, line, ColumnName(column), Severity::Error, std::move(message));
+        };
         if (next.empty()) return;
         if (next.starts_with("CAT:")) {
             _pickedCategories.insert(next.substr(4));
-            if (!_categories.contains(next.substr(4))) {
-                AddAt(row, column, Severity::Error, fmt::format("\"{}\" names a category no row fills", next));
-            }
+            if (!_categories.contains(next.substr(4))) error(fmt::format("\"{}\" names a category no row fills", next));
             return;
         }
         if (next.front() == '!' || next.front() == '?') {
@@ -198,11 +208,11 @@ private:
                 EventManager::DINNER,   EventManager::PUNCH,        EventManager::OVERTIME,
                 EventManager::SLEEP_CHECK, EventManager::SLEEP,     EventManager::FORTUNE,
                 EventManager::QUIT_CHECK,  EventManager::LAID_OFF};
-            if (!SPECIAL.contains(next)) AddAt(row, column, Severity::Error, fmt::format("\"{}\" is no special id", next));
+            if (!SPECIAL.contains(next)) error(fmt::format("\"{}\" is no special id", next));
             return;
         }
         _named.insert(next);
-        if (!_ids.contains(next)) AddAt(row, column, Severity::Error, fmt::format("next event \"{}\" names no row", next));
+        if (!_firstLine.contains(next)) error(fmt::format("next event \"{}\" names no row", next));
     }
 
     void CheckMods(const Row& row, std::size_t column)
@@ -250,7 +260,10 @@ private:
         const std::string_view name = Field(row, column);
         if (name.empty()) return;
         for (const std::string_view folder : folders) {
-            if (HasPicture(_folder, folder, name)) return;
+            // A large table names the same few pictures on every row: each is looked for once.
+            const auto [it, fresh] = _pictures.try_emplace(fmt::format("{}/{}", folder, name), false);
+            if (fresh) it->second = HasPicture(_folder, folder, name);
+            if (it->second) return;
         }
         AddAt(row, column, Severity::Warning,
               fmt::format("picture \"{}\" has no file under {}/; the default picture is shown", name, *folders.begin()));
@@ -260,7 +273,6 @@ private:
     {
         const game::EventData& e = *row.event;
         for (const std::size_t first : {YES_FIRST, NO_FIRST}) {
-            CheckNext(row, first + choice::NEXT_EVENT);
             CheckMods(row, first + choice::OTHER);
             CheckRelation(row, first + choice::NPC_RELATION);
             // The special result panel also finds a character's portrait.
@@ -307,13 +319,13 @@ private:
             }
         }
         for (const std::string_view id : EXPECTED_IDS) {
-            if (!_ids.contains(std::string(id))) {
+            if (!_firstLine.contains(std::string(id))) {
                 Add(EVENTS, 1, ColumnName(EVENT_ID), Severity::Warning, fmt::format("no row \"{}\"; the game falls back without it", id));
             }
         }
     }
 
-    bool Reachable(const game::EventData& e) const
+    bool Reachable(const EventRow& e) const
     {
         const auto expected = [](const auto& list, const std::string& s) {
             return std::find(list.begin(), list.end(), s) != list.end();
@@ -325,10 +337,10 @@ private:
 
     void CheckReachable()
     {
-        for (const Row& row : _rows) {
-            if (!Reachable(*row.event)) {
-                AddAt(row, EVENT_ID, Severity::Warning,
-                      fmt::format("nothing leads to \"{}\": no next id, category pick or trigger time", row.event->eventId));
+        for (const EventRow& row : _rows) {
+            if (!Reachable(row)) {
+                Add(EVENTS, row.line, ColumnName(EVENT_ID), Severity::Warning,
+                    fmt::format("nothing leads to \"{}\": no next id, category pick or trigger time", row.eventId));
             }
         }
     }
@@ -336,16 +348,17 @@ private:
     // The checks that look across rows.
     void CheckAcrossRows()
     {
-        std::vector<EventRow> rows;
-        for (const Row& row : _rows) rows.push_back({row.line, row.event});
-        for (LintFinding& finding : CheckMoments(rows, _header)) _findings.push_back(std::move(finding));
-        for (LintFinding& finding : CheckNextIdLoops(rows, _header)) _findings.push_back(std::move(finding));
+        for (LintFinding& finding : CheckMoments(_rows, _header)) _findings.push_back(std::move(finding));
+        for (LintFinding& finding : CheckNextIdLoops(_rows, _header)) _findings.push_back(std::move(finding));
     }
 
     std::filesystem::path _folder;
     std::vector<std::string> _header;
-    std::vector<Row> _rows;
-    std::set<std::string> _ids, _categories, _endings, _named, _pickedCategories;
+    std::vector<EventRow> _rows;
+    std::unordered_map<std::string, int> _firstLine;  // every id, at its first row
+    std::set<std::string> _categories, _endings, _pickedCategories;
+    std::unordered_set<std::string> _named;
+    std::unordered_map<std::string, bool> _pictures;  // "folder/name": whether it has a file
     std::vector<LintFinding> _findings;
 };
 

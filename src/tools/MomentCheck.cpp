@@ -4,11 +4,11 @@
 #include <array>
 #include <bitset>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -113,7 +113,7 @@ std::optional<Minutes> Lookup(const auto& table, std::string_view name)
 }
 
 // Where the card may come before any chain leads to it.
-Minutes OwnWindow(const EventData& e)
+Minutes OwnWindow(const EventRow& e)
 {
     if (e.triggerType != game::EventTriggerType::Chained && e.triggerHour >= 0) {
         // A timed card missed behind a long choice comes late, at any later minute of the day.
@@ -137,7 +137,7 @@ struct Holds {
 
 // What the card's condition keeps it to: its time windows, weathers and seasons, and the
 // seasons of the run days it names (counted from the default start date).
-Holds ConditionHolds(const EventData& e)
+Holds ConditionHolds(std::string_view cardCondition)
 {
     Holds h{Minutes().set(), {weathers::ALL.begin(), weathers::ALL.end()}, {condition::SEASONS.begin(), condition::SEASONS.end()}};
     const game::TimeManager defaults;
@@ -145,7 +145,7 @@ Holds ConditionHolds(const EventData& e)
     const auto keep = [](std::set<std::string_view>& set, const std::set<std::string_view>& allowed) {
         std::erase_if(set, [&](std::string_view s) { return !allowed.contains(s); });
     };
-    for (const condition::Clause& c : condition::Parse(e.condition)) {
+    for (const condition::Clause& c : condition::Parse(cardCondition)) {
         if (c.kind == condition::Kind::TimeOfDay && c.fromMinute) h.minutes &= Window(*c.fromMinute, *c.toMinute);
         if (c.kind == condition::Kind::Weather) keep(h.weathers, {c.items.begin(), c.items.end()});
         if (c.kind == condition::Kind::Season) keep(h.seasons, {c.items.begin(), c.items.end()});
@@ -344,27 +344,36 @@ bool IsNamedNext(std::string_view next)
 }
 
 // Every card's window: its own, and the windows of the cards that lead to it moved on by the
-// choice's time, narrowed by its condition; repeated until nothing grows.
-std::map<std::string, Minutes> Windows(const std::vector<EventRow>& rows)
+// choice's time, narrowed by its condition; repeated until nothing grows. One window per id
+// (the last row of an id sets its own), indexed as `ids` numbers them; the conditions' few
+// distinct windows are held once.
+std::vector<Minutes> Windows(const std::vector<EventRow>& rows,
+                             const std::unordered_map<std::string_view, std::size_t>& ids)
 {
-    std::map<std::string, Minutes> own, held, windows;
+    std::vector<Minutes> windows(ids.size());
+    std::vector<std::size_t> heldOf(ids.size());
+    std::vector<Minutes> held;
+    std::unordered_map<Minutes, std::size_t> heldIndex;
     for (const EventRow& row : rows) {
-        own[row.event->eventId] = OwnWindow(*row.event);
-        held[row.event->eventId] = ConditionHolds(*row.event).minutes;
-        windows[row.event->eventId] = own[row.event->eventId] & held[row.event->eventId];
+        const std::size_t id = ids.at(row.eventId);
+        const Minutes holds = ConditionHolds(row.condition).minutes;
+        const auto [it, fresh] = heldIndex.try_emplace(holds, held.size());
+        if (fresh) held.push_back(holds);
+        heldOf[id] = it->second;
+        windows[id] = OwnWindow(row) & holds;
     }
     for (bool grew = true; grew;) {
         grew = false;
         for (const EventRow& row : rows) {
-            const EventData& e = *row.event;
-            const Minutes from = windows[e.eventId];
+            const Minutes from = windows[ids.at(row.eventId)];
             if (from.none()) continue;
-            for (const game::ChoiceOption* choice : {&e.yesOption, &e.noOption}) {
-                const auto it = windows.find(choice->nextEventId);
-                if (!IsNamedNext(choice->nextEventId) || it == windows.end()) continue;
-                const Minutes grown = it->second | (Later(from, choice->timeCostMinutes) & held[it->first]);
-                if (grown != it->second) {
-                    it->second = grown;
+            for (const EventRow::Choice* choice : {&row.yesOption, &row.noOption}) {
+                const auto it = ids.find(choice->nextEventId);
+                if (!IsNamedNext(choice->nextEventId) || it == ids.end()) continue;
+                Minutes& to = windows[it->second];
+                const Minutes grown = to | (Later(from, choice->timeCostMinutes) & held[heldOf[it->second]]);
+                if (grown != to) {
+                    to = grown;
                     grew = true;
                 }
             }
@@ -373,12 +382,11 @@ std::map<std::string, Minutes> Windows(const std::vector<EventRow>& rows)
     return windows;
 }
 
-}  // namespace
-
-std::vector<TimeNamed> TimesNamed(const EventData& e)
+std::vector<TimeNamed> TimesNamedIn(const std::string& title, const std::string& des)
 {
     std::vector<TimeNamed> named;
-    for (const auto& [titleOrText, text] : {std::pair{game::event_column::TITLE, &e.eventTitle}, std::pair{game::event_column::DES, &e.eventDes}}) {
+    for (const auto& [titleOrText, text] :
+         {std::pair{game::event_column::TITLE, &title}, std::pair{game::event_column::DES, &des}}) {
         // A copy, not the binding: clang 14 cannot capture a structured binding in a lambda.
         const auto column = titleOrText;
         const auto add = [&](std::string words, const Minutes& minutes) {
@@ -397,10 +405,25 @@ std::vector<TimeNamed> TimesNamed(const EventData& e)
     return named;
 }
 
+}  // namespace
+
+std::vector<TimeNamed> TimesNamed(const EventData& e) { return TimesNamedIn(e.eventTitle, e.eventDes); }
+
+bool NamesAMoment(const EventData& e)
+{
+    const auto names = [](const std::string& text) {
+        return !NamedWords(text, WEATHER_WORDS).empty() || !NamedWords(text, SEASON_WORDS).empty();
+    };
+    return !TimesNamed(e).empty() || names(e.eventTitle) || names(e.eventDes);
+}
+
 std::vector<LintFinding> CheckMoments(const std::vector<EventRow>& rows, const std::vector<std::string>& header)
 {
     std::vector<LintFinding> findings;
-    const std::map<std::string, Minutes> windows = Windows(rows);
+    std::unordered_map<std::string_view, std::size_t> ids;
+    ids.reserve(rows.size());
+    for (const EventRow& row : rows) ids.try_emplace(row.eventId, ids.size());
+    const std::vector<Minutes> windows = Windows(rows, ids);
     const auto warn = [&](const EventRow& row, std::size_t column, std::string message) {
         findings.push_back({EVENTS_TABLE, row.line, ColumnLabel(header, column), Severity::Warning, std::move(message)});
     };
@@ -414,15 +437,15 @@ std::vector<LintFinding> CheckMoments(const std::vector<EventRow>& rows, const s
         return std::any_of(can.begin(), can.end(), [&](std::string_view v) { return !named.contains(v); });
     };
     for (const EventRow& row : rows) {
-        const EventData& e = *row.event;
-        const Minutes window = windows.at(e.eventId);
+        const EventRow& e = row;
+        const Minutes window = windows[ids.at(e.eventId)];
         if (window.none()) continue;
-        for (const TimeNamed& t : TimesNamed(e)) {
+        for (const TimeNamed& t : TimesNamedIn(e.eventTitle, e.eventDes)) {
             if ((window & ~t.minutes).any()) {
                 warn(row, t.column, fmt::format("\"{}\" names {}; the card can show {}", t.words, Describe(t.minutes), Describe(window)));
             }
         }
-        const Holds holds = ConditionHolds(e);
+        const Holds holds = ConditionHolds(e.condition);
         for (const auto& [column, text] : {std::pair{game::event_column::TITLE, &e.eventTitle}, std::pair{game::event_column::DES, &e.eventDes}}) {
             for (const auto& [word, named] : NamedWords(*text, WEATHER_WORDS)) {
                 if (outside(holds.weathers, named)) {

@@ -22,6 +22,10 @@ struct TimeNamed {
 };
 std::vector<TimeNamed> TimesNamed(const game::EventData& event);
 
+// Whether the card's title or text names a clock hour, a part of the day, a weather or a
+// season: the rows CheckMoments needs the texts of.
+bool NamesAMoment(const game::EventData& event);
+
 // One warning per word the card's window does not keep to, naming the word, the moment it
 // names and the window the card can show in.
 std::vector<LintFinding> CheckMoments(const std::vector<EventRow>& rows, const std::vector<std::string>& header);

@@ -1,8 +1,9 @@
 #include "tools/NextIdLoops.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -24,22 +25,20 @@ struct Edge {
 using Graph = std::vector<std::vector<Edge>>;
 using Component = std::vector<std::size_t>;
 
-// A choice the card offers leads on; a card without buttons goes on by its first choice.
 Graph NextIdGraph(const std::vector<EventRow>& rows)
 {
-    std::map<std::string, std::size_t, std::less<>> byId;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        byId[rows[i].event->eventId] = i;  // the last row wins, as in the game
+    std::unordered_map<std::string_view, std::size_t> byId;
+    byId.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) byId[rows[i].eventId] = i;  // the last row wins, as in the game
     Graph graph(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const game::EventData& e = *rows[i].event;
-        const bool yesOffered = !e.yesOption.resultText.empty() || e.noOption.resultText.empty();
-        const auto add = [&](const game::ChoiceOption& option, std::size_t first) {
+        const auto add = [&](const EventRow::Choice& option, std::size_t first) {
+            if (!option.offered) return;
             const auto to = byId.find(option.nextEventId);
             if (to != byId.end()) graph[i].push_back({to->second, option.timeCostMinutes, first + choice::NEXT_EVENT});
         };
-        if (yesOffered) add(e.yesOption, YES_FIRST);
-        if (!e.noOption.resultText.empty()) add(e.noOption, NO_FIRST);
+        add(rows[i].yesOption, YES_FIRST);
+        add(rows[i].noOption, NO_FIRST);
     }
     return graph;
 }
@@ -105,7 +104,7 @@ std::string Named(const std::vector<EventRow>& rows, const Component& loop)
 {
     std::string names;
     for (const std::size_t i : loop) {
-        names += fmt::format("{}\"{}\" (line {})", names.empty() ? "" : ", ", rows[i].event->eventId, rows[i].line);
+        names += fmt::format("{}\"{}\" (line {})", names.empty() ? "" : ", ", rows[i].eventId, rows[i].line);
     }
     return names;
 }

@@ -38,9 +38,9 @@ struct Case {
     std::string warning;      // a piece of the one warning on it; empty: none
 };
 
-std::vector<tools::EventRow> Rows(const std::vector<Card>& cards)
+std::vector<game::EventPtr> Events(const std::vector<Card>& cards)
 {
-    std::vector<tools::EventRow> rows;
+    std::vector<game::EventPtr> events;
     for (const Card& c : cards) {
         auto e = std::make_shared<game::EventData>();
         e->eventId = c.id;
@@ -53,8 +53,16 @@ std::vector<tools::EventRow> Rows(const std::vector<Card>& cards)
         e->triggerType = c.triggerHour >= 0 ? game::EventTriggerType::Timed : game::EventTriggerType::Chained;
         e->yesOption.nextEventId = c.next;
         e->yesOption.timeCostMinutes = c.cost;
-        rows.push_back({static_cast<int>(rows.size()) + 2, std::move(e)});
+        events.push_back(std::move(e));
     }
+    return events;
+}
+
+std::vector<tools::EventRow> Rows(const std::vector<Card>& cards)
+{
+    std::vector<tools::EventRow> rows;
+    for (const game::EventPtr& e : Events(cards))
+        rows.push_back(tools::EventRow::Of(static_cast<int>(rows.size()) + 2, *e));
     return rows;
 }
 
@@ -116,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MomentCheck, NamesTheWordsOfTheTitleAndTheTextWithTheirColumns)
 {
-    auto rows = Rows({{"w", "夜里，", "111"}});
-    std::const_pointer_cast<game::EventData>(rows[0].event)->eventTitle = "下午";
-    const auto named = tools::TimesNamed(*rows[0].event);
+    auto events = Events({{"w", "夜里，", "111"}});
+    std::const_pointer_cast<game::EventData>(events[0])->eventTitle = "下午";
+    const auto named = tools::TimesNamed(*events[0]);
     ASSERT_EQ(named.size(), 2u);
     EXPECT_EQ(named[0].words, "下午");
     EXPECT_EQ(named[1].words, "夜里");
