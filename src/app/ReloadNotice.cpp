@@ -15,8 +15,13 @@ constexpr float NOTICE_SECONDS = 6.0f;
 constexpr float TOP = 56.0f;
 constexpr float HEIGHT = 136.0f;
 constexpr float MARGIN = 24.0f;
-constexpr Color INK{0.184f, 0.227f, 0.290f, 0.94f};
-constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+// A white surface reads over the dark strip and over a card alike; the mark beside the text
+// is the rise green or the low-value red.
+constexpr Color SURFACE{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color INK{0.184f, 0.227f, 0.290f, 1.0f};
+constexpr Color DONE{0.494f, 0.749f, 0.427f, 1.0f};
+constexpr Color TROUBLE{0.784f, 0.337f, 0.298f, 1.0f};
+constexpr float MARK_WIDTH = 6.0f;
 // The hide of the notice on screen; a newer notice stops it and starts its own.
 constexpr char HIDE_OWNER = 0;
 
@@ -24,7 +29,7 @@ Label& NoticeText(WidgetTree& tree)
 {
     if (auto* text = tree.Find<Label>(RELOAD_NOTICE_TEXT)) return *text;
     auto& panel = tree.root().AddChild<Panel>(RELOAD_NOTICE);
-    panel.SetColor(INK);
+    panel.SetColor(SURFACE);
     panel.SetCornerRadius(24.0f);
     panel.SetRaycastTarget(false);
     RectLayout box;
@@ -33,15 +38,24 @@ Label& NoticeText(WidgetTree& tree)
     box.size = {0.0f, HEIGHT};
     box.offsets = {MARGIN, 0.0f, MARGIN, 0.0f};
     panel.SetLayout(box);
+    auto& mark = panel.AddChild<Panel>(RELOAD_NOTICE_MARK);
+    mark.SetCornerRadius(MARK_WIDTH / 2);
+    mark.SetRaycastTarget(false);
+    RectLayout stripe;
+    stripe.anchorMax = {0.0f, 1.0f};
+    stripe.position = {20.0f, 0.0f};
+    stripe.size = {MARK_WIDTH, 0.0f};
+    stripe.offsets = {0.0f, 24.0f, 0.0f, 24.0f};
+    mark.SetLayout(stripe);
     auto& text = panel.AddChild<Label>(RELOAD_NOTICE_TEXT);
-    text.SetColor(WHITE);
+    text.SetColor(INK);
     text.SetRichText(false);  // a lint message may quote a tag
     text.SetFontSize(24.0f);
     text.SetMinFontSize(22.0f);
     text.SetLineSpacing(1.3f);
     text.SetAlignment(HAlign::Left, VAlign::Middle);
     text.SetRaycastTarget(false);
-    text.SetLayout(RectLayout::Fill({24.0f, 12.0f, 24.0f, 12.0f}));
+    text.SetLayout(RectLayout::Fill({44.0f, 12.0f, 24.0f, 12.0f}));
     return text;
 }
 
@@ -56,12 +70,13 @@ engine::Sequence HideLater(engine::Scene& scene)
 
 }  // namespace
 
-void ShowReloadNotice(engine::Scene& scene, const std::string& text)
+void ShowReloadNotice(engine::Scene& scene, const std::string& text, NoticeTone tone)
 {
     auto* canvas = scene.FindObjectOfType<Canvas>();
     if (!canvas) return;
     Label& label = NoticeText(canvas->tree());
     label.SetText(text);
+    if (auto* mark = canvas->tree().Find<Panel>(RELOAD_NOTICE_MARK)) mark->SetColor(tone == NoticeTone::Done ? DONE : TROUBLE);
     if (Widget* notice = label.parent()) {
         notice->SetActive(true);
         // Drawn last, over whatever panel opened since.

@@ -13,8 +13,12 @@ namespace app {
 
 inline constexpr const char* RELOAD_NOTICE = "reloadNotice";
 inline constexpr const char* RELOAD_NOTICE_TEXT = "reloadNoticeText";
+inline constexpr const char* RELOAD_NOTICE_MARK = "reloadNoticeMark";
+
+// Whether the reload went as asked, or something is refused or gone: the notice's mark.
+enum class NoticeTone { Done, Trouble };
 
 // Shows `text` for a few seconds; a newer text takes its place and its time.
-void ShowReloadNotice(engine::Scene& scene, const std::string& text);
+void ShowReloadNotice(engine::Scene& scene, const std::string& text, NoticeTone tone);
 
 }  // namespace app

@@ -82,7 +82,7 @@ TableReload ReloadTables(engine::Scene& scene, const std::filesystem::path& cont
         if (errors.empty()) engine::Log::Warning("Reload: {}", out.error);
         for (const tools::LintFinding& f : errors) engine::Log::Warning("Reload: {}", tools::FindingLine(f));
         out.notice = Refused(out.error, errors.empty() ? 0 : errors.size() - 1);
-        ShowReloadNotice(scene, out.notice);
+        ShowReloadNotice(scene, out.notice, NoticeTone::Trouble);
         return out;
     }
 
@@ -99,7 +99,7 @@ TableReload ReloadTables(engine::Scene& scene, const std::filesystem::path& cont
                              engine::text::EscapeForLog(id));
     }
     out.notice = Taken(out.vanished);
-    ShowReloadNotice(scene, out.notice);
+    ShowReloadNotice(scene, out.notice, out.vanished.empty() ? NoticeTone::Done : NoticeTone::Trouble);
     return out;
 }
 

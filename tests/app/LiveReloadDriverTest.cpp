@@ -1,5 +1,6 @@
 // The tables read again while a run goes on, through the driver on a copy of the content: an
-// edited text is drawn on the card on screen with the day, the clock and the stats as they were;
+// edited text is drawn on the card on screen with the day, the clock and the stats as they were,
+// and a save of the endings table is seen as well;
 // a table with a lint error is refused, the old text stays and the notice says why; a card
 // removed while it is on screen is named and the day goes on with another.
 
@@ -101,6 +102,15 @@ TEST_F(LiveReload, AnEditedTextIsDrawnOnTheCardAndABrokenTableKeepsIt)
     EXPECT_EQ(Text("eventDescText"), NEW_TEXT);
     EXPECT_TRUE(Read("eventPanel").value("visible", false));
     EXPECT_EQ(Run(), before);
+
+    // The endings table is followed too: an editor's save of it reloads.
+    const std::filesystem::path endings = content / "tables" / "endings.csv";
+    const std::string endingsTable = test::ReadFile(endings);
+    std::ofstream(endings, std::ios::binary) << endingsTable;
+    const json again = Ask({{"cmd", "reloadTables"}, {"wait", 20}});
+    ASSERT_TRUE(again.value("ok", false)) << again.dump();
+    EXPECT_TRUE(again["taken"].get<bool>());
+    EXPECT_EQ(Text("eventDescText"), NEW_TEXT);
 
     // A row of five fields is a lint error: the table is refused as a whole.
     WriteEvents(test::ReadFile(Events()) + "99999,wd_broken,,,Chained\n");
