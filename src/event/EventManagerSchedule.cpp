@@ -168,7 +168,9 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
         }
     }
 
-    if (!_skipLowStatWarning && statManager) {
+    // A warning waits until an interruption under way (a milestone, a story) has handed the
+    // day back: it would take over the one chain that interruption resumes.
+    if (!_skipLowStatWarning && statManager && _interruptedNextEventId.empty()) {
         if (const std::optional<std::string> category = statManager->CheckLowStatWarning(site)) {
             if (EventPtr warning = PickFromCategory(*category, lastEventId)) {
                 _interruptedNextEventId = chained;
@@ -204,7 +206,8 @@ bool EventManager::DispatchPendingAffinity(std::string& chained, const std::stri
     while (!_pendingAffinityEventIds.empty() && !GetEventById(_pendingAffinityEventIds.front())) {
         _pendingAffinityEventIds.erase(_pendingAffinityEventIds.begin());
     }
-    if (_pendingAffinityEventIds.empty()) return false;
+    // Like a warning, a milestone waits for the interruption under way to hand the day back.
+    if (_pendingAffinityEventIds.empty() || !_interruptedNextEventId.empty()) return false;
     const EventPtr evt = GetEventById(_pendingAffinityEventIds.front());
     const bool siteOk = evt->site.empty() || evt->site == site;
     const bool conditionOk = EvaluateCondition(evt->condition);

@@ -237,6 +237,30 @@ TEST(ChoiceProcessing, InterruptingEventsAndTheDisplacedChain)
     EXPECT_EQ(screen.calls.back(), "ShowDaySummary 1");
 }
 
+// A warning or a milestone that falls due inside a story waits until the story has handed the
+// day back to the chain the story displaced, instead of taking that chain over.
+TEST(ChoiceProcessing, AStoryHandsTheDayBackWhateverFallsDueInsideIt)
+{
+    ChoiceWorld w;
+    RecordingScreen& screen = *w.world.screen;
+    w.world.npcs->ModifyAffinity("npc102", 60);  // the 20 and the 60 milestones, in turn
+    w.world.events->RequestNextEvent("CAT:111");
+    w.Choose("affinity_102_20");
+    EXPECT_THAT(w.TakeShown(), ElementsAre("affinity_102_20", "affinity_102_60"));
+
+    w.world.stats->ForceSet(game::stat::POWER, 15);
+    w.Choose("affinity_102_60");  // names the story's next card
+    EXPECT_FALSE(screen.warningConfirmed) << "no warning inside the story";
+    EXPECT_THAT(w.TakeShown(), ElementsAre("affinity_102_s1"));
+
+    w.Choose("affinity_102_s1");  // the story's end: the work chain comes back, the warning first
+    ASSERT_TRUE(screen.warningCancelled);
+    screen.warningCancelled();
+    const std::vector<std::string> shown = w.TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].starts_with("work_task_")) << shown[0];
+}
+
 TEST(ChoiceProcessing, FortuneDrawAddsItsBuffAndNothingElse)
 {
     ChoiceWorld w;
