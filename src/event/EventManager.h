@@ -47,6 +47,8 @@ public:
     // Signing a layoff ends the run with its own ending, without rating the day.
     inline static const std::string LAID_OFF = "!LAID_OFF";
     inline static const std::string LAID_OFF_ENDING = "Laid_Off";
+    // One of the ids above (not a category pick).
+    static bool IsSpecialRequest(const std::string& id);
 
     // Path of the events table under the content folder, set on the scene.
     std::string eventCsv;
@@ -117,7 +119,8 @@ public:
     void RequestNextEvent(const std::string& chainedEventId);
     // Announces a saved game's event again; an unknown id falls back to a fresh request.
     void ResumeFromEvent(const std::string& eventId);
-    // Continues a saved game that was saved while its next event was held back.
+    // Continues a saved game that was saved while its next event was held back; a request the
+    // table can no longer give (a card or a category gone) falls back as a gone card does.
     void ResumeWithRequest(const std::string& chainedEventId);
     // The next-event id a continue must request when the last request showed no card but
     // holds one back (an introduction, the sleep check) or waits for the player (a low-stat
@@ -190,6 +193,10 @@ private:
     EventPtr CheckMissedTimed();
     EventPtr FindTimedEvent() const;
     std::string GetDefaultChain() const;
+    // Whether a saved request still leads somewhere: a special id, a filled category, a row.
+    bool CanRequest(const std::string& chainedEventId) const;
+    // `resume` names the continue for the log line, which names the id that is gone.
+    void ContinueWithoutSavedRequest(const char* resume, const std::string& missingId);
 
     // Choice processing (EventManagerChoice.cpp).
     void ProcessYes(const EventData& evt);

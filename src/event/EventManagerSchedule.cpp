@@ -464,13 +464,7 @@ void EventManager::ResumeFromEvent(const std::string& eventId)
     lastProcessedMinute = MinuteOfDay();
     const EventPtr evt = eventId.empty() ? nullptr : GetEventById(eventId);
     if (!evt) {
-        // The card left the table since the save: the day goes on with the site's usual next
-        // request (away from home and work, the way home's), rather than ending at once.
-        std::string chain = GetDefaultChain();
-        if (chain.empty()) chain = CurrentHour() >= BEDTIME_HOUR ? SLEEP_CHECK : CATEGORY_PREFIX + OUTING_CATEGORY;
-        engine::Log::Warning("EventManager: ResumeFromEvent fallback, id=" + text::EscapeForLog(eventId) +
-                             ", continuing with " + chain);
-        RequestNextEvent(chain);
+        ContinueWithoutSavedRequest("ResumeFromEvent", eventId);
         return;
     }
     engine::Log::Info("EventManager: ResumeFromEvent " + eventId);
@@ -480,8 +474,41 @@ void EventManager::ResumeFromEvent(const std::string& eventId)
 void EventManager::ResumeWithRequest(const std::string& chainedEventId)
 {
     lastProcessedMinute = MinuteOfDay();
+    if (!CanRequest(chainedEventId)) {
+        ContinueWithoutSavedRequest("ResumeWithRequest", chainedEventId);
+        return;
+    }
     engine::Log::Info("EventManager: ResumeWithRequest " + text::EscapeForLog(chainedEventId));
     RequestNextEvent(chainedEventId);
+}
+
+bool EventManager::CanRequest(const std::string& chainedEventId) const
+{
+    if (IsSpecialRequest(chainedEventId)) return true;
+    if (chainedEventId.starts_with(CATEGORY_PREFIX)) {
+        const auto pool = _table->categoryPool.find(chainedEventId.substr(CATEGORY_PREFIX.size()));
+        return pool != _table->categoryPool.end() && !pool->second.empty();
+    }
+    return GetEventById(chainedEventId) != nullptr;
+}
+
+bool EventManager::IsSpecialRequest(const std::string& id)
+{
+    static const std::array<const std::string*, 11> SPECIAL = {&DAY_END,     &WORK_SUMMARY, &OFF_WORK, &DINNER,
+                                                               &PUNCH,       &OVERTIME,     &SLEEP_CHECK, &SLEEP,
+                                                               &FORTUNE,     &QUIT_CHECK,   &LAID_OFF};
+    return std::any_of(SPECIAL.begin(), SPECIAL.end(), [&](const std::string* s) { return *s == id; });
+}
+
+// The card or request a save holds left the table since: the day goes on with the site's usual
+// next request (away from home and work, the way home's), rather than ending at once.
+void EventManager::ContinueWithoutSavedRequest(const char* resume, const std::string& missingId)
+{
+    std::string chain = GetDefaultChain();
+    if (chain.empty()) chain = CurrentHour() >= BEDTIME_HOUR ? SLEEP_CHECK : CATEGORY_PREFIX + OUTING_CATEGORY;
+    engine::Log::Warning("EventManager: {} fallback, id={}, continuing with {}", resume, text::EscapeForLog(missingId),
+                         chain);
+    RequestNextEvent(chain);
 }
 
 // A forced event is made in code, not read from the table, so a continue cannot show it

@@ -203,12 +203,7 @@ private:
             return;
         }
         if (next.front() == '!' || next.front() == '?') {
-            static const std::set<std::string> SPECIAL = {
-                EventManager::DAY_END,  EventManager::WORK_SUMMARY, EventManager::OFF_WORK,
-                EventManager::DINNER,   EventManager::PUNCH,        EventManager::OVERTIME,
-                EventManager::SLEEP_CHECK, EventManager::SLEEP,     EventManager::FORTUNE,
-                EventManager::QUIT_CHECK,  EventManager::LAID_OFF};
-            if (!SPECIAL.contains(next)) error(fmt::format("\"{}\" is no special id", next));
+            if (!EventManager::IsSpecialRequest(next)) error(fmt::format("\"{}\" is no special id", next));
             return;
         }
         _named.insert(next);

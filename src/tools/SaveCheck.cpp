@@ -32,7 +32,7 @@ using Kind = AnsweringScreen::Kind;
 
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int MAX_FRAMES = 120;
-const std::string FALLBACK = "ResumeFromEvent fallback";
+const std::string FALLBACK = " fallback, id=";  // a gone card or held request
 const std::string CONTINUING = ", continuing with ";
 
 // The store's files copied aside: the game's own store opens the copy, so a damaged file is

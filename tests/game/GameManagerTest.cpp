@@ -230,19 +230,21 @@ struct RemovedCardCase {
     int minute;
     std::string chain;  // the request the day goes on with
     std::string next;   // and the card it brings
+    std::string held;   // the gone request the save holds back instead of a card
 };
 
 class RemovedCard : public ::testing::TestWithParam<RemovedCardCase> {};
 
-// The card a save sat on has left the table: the day goes on with that site's next request,
-// and the log names the card.
+// The card a save sat on, or the request it held back, has left the table: the day goes on
+// with that site's next request, and the log names what is gone.
 TEST_P(RemovedCard, ContinueGoesOnWithTheDaysNextRequest)
 {
     const RemovedCardCase& c = GetParam();
     CoreScene world;
     world.game->StartNewGame();
     game::SaveData data = *world.saves->Load();
-    data.currentEventId = "removed_event";
+    data.currentEventId = c.held.empty() ? "removed_event" : "";
+    data.resumeRequest = c.held;
     data.currentHour = c.hour;
     data.currentMinute = c.minute;
     data.currentSite = c.site;
@@ -256,17 +258,25 @@ TEST_P(RemovedCard, ContinueGoesOnWithTheDaysNextRequest)
 
     world.game->ContinueGame();
 
-    EXPECT_TRUE(log.Contains("EventManager: ResumeFromEvent fallback, id=removed_event, continuing with " + c.chain));
+    const std::string resume = c.held.empty() ? "ResumeFromEvent" : "ResumeWithRequest";
+    EXPECT_TRUE(log.Contains("EventManager: " + resume + " fallback, id=" + data.currentEventId + c.held +
+                             ", continuing with " + c.chain));
     EXPECT_THAT(world.screen->calls, ElementsAre("ShowEvent " + c.next));
     EXPECT_EQ(world.game->CurrentState(), game::GameState::Playing);
     EXPECT_EQ(world.game->GameStartTimeTicks(), world.clock.UtcNowTicks());
 }
 
 INSTANTIATE_TEST_SUITE_P(GameManager, RemovedCard,
-                         ::testing::Values(RemovedCardCase{"AtHome", "在家", 10, 0, "CAT:201", "home_evening"},
+                         ::testing::Values(RemovedCardCase{"AtHome", "在家", 10, 0, "CAT:201", "home_evening", ""},
                                            RemovedCardCase{"AtWorkAtNight", "在公司", 23, 30, "?SLEEP_CHECK",
-                                                           "stay_up_late"},
-                                           RemovedCardCase{"OnTheRoad", "在路上", 18, 30, "CAT:201", "home_evening"}),
+                                                           "stay_up_late", ""},
+                                           RemovedCardCase{"OnTheRoad", "在路上", 18, 30, "CAT:201", "home_evening", ""},
+                                           RemovedCardCase{"HeldCardAtHome", "在家", 10, 0, "CAT:201", "home_evening",
+                                                           "removed_event"},
+                                           RemovedCardCase{"HeldCategoryAtNight", "在公司", 23, 30, "?SLEEP_CHECK",
+                                                           "stay_up_late", "CAT:999"},
+                                           RemovedCardCase{"HeldUnknownSpecialId", "在路上", 18, 30, "CAT:201",
+                                                           "home_evening", "?NAP"}),
                          CaseName{});
 
 // A save whose character is already dead is dropped: the scene is loaded anew and a new game

@@ -102,6 +102,14 @@ game::SaveData AtDayEnd(game::SaveData save)
     return save;
 }
 
+// Saved while the next card was held back, on a request the table no longer has.
+game::SaveData HoldingGone(game::SaveData save, const std::string& request)
+{
+    save.currentEventId.clear();
+    save.resumeRequest = request;
+    return save;
+}
+
 game::SaveData WithPerformance(game::SaveData save, int performance)
 {
     save.performance = performance;
@@ -158,6 +166,12 @@ std::vector<Moment> MomentsTable()
          WithPerformance(Saved(30, 10, 0, "review", "在公司"), -1),
          {"answer", "btnNextDay"},
          {{"mainMenuPanel", "shown"}}},
+        // The content lost what the save held back: the day goes on as after a removed card.
+        {"AHeldRequestTheTableLost",
+         "evening",
+         HoldingGone(Saved(2, 23, 10, "", "在公司"), "retired_card"),
+         {},
+         {{"eventPanel", "shown"}, {"eventTitleText", "还在公司"}, {"daySummaryPanel", ""}}},
         {"ShippedFirstCalendarPage", "shipped", std::nullopt, then(newGame, {"look"}), {}},
         {"ShippedACard", "shipped", std::nullopt, then(newGame, {"btnCalendarClose", "answer", "look"}), {}},
         {"ShippedAResultOpen",
@@ -183,6 +197,11 @@ std::vector<Moment> MomentsTable()
          Saved(150, 15, 30, "sp_layoff_rumor", "在公司"),
          {"look", "btnYes"},
          {}},
+        {"ShippedAHeldRequestTheTableLost",
+         "shipped",
+         HoldingGone(Saved(40, 10, 0, "", "在公司"), "CAT:999"),
+         {},
+         {{"eventPanel", "shown"}, {"daySummaryPanel", ""}, {"timeText", "10:00"}}},
         {"ShippedAfterALayoffCard",
          "shipped",
          Saved(150, 18, 30, "sp_layoff_talk", "在公司"),

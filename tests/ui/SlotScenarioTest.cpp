@@ -25,7 +25,7 @@ TEST(SlotScenario, AGameKeptInSlotTwoComesBackOnTheSameCardAfterAQuit)
         EXPECT_FALSE(d.Tap("slotAutoBtn"));
         EXPECT_EQ(d.Text("slot2BtnLabel"), "保存到此");
         EXPECT_FALSE(d.Visible("slot2Info"));
-        ASSERT_TRUE(d.Tap("slot2Btn"));
+        ASSERT_EQ(d.Key("2"), "slot2Btn");  // the number keys are the slots' own, the automatic row has none
         EXPECT_TRUE(d.Visible("saveSlotPanel"));  // several slots can be written in one visit
         EXPECT_TRUE(d.Visible("slot2Info"));
         EXPECT_EQ(d.Text("slot2Day"), "存活天数: 1");
@@ -66,7 +66,7 @@ TEST(SlotScenario, AGameKeptInSlotTwoComesBackOnTheSameCardAfterAQuit)
     EXPECT_EQ(d.Text("slot1BtnLabel"), "空槽位");
     EXPECT_FALSE(d.Interactable("slot1Btn"));
     EXPECT_EQ(d.Text("slot2BtnLabel"), "载入");
-    ASSERT_TRUE(d.Tap("slot2Btn"));
+    ASSERT_EQ(d.Key("2"), "slot2Btn");  // after the running save, the empty slot 1 taking no number
     EXPECT_FALSE(d.Visible("saveSlotPanel"));
     EXPECT_FALSE(d.Visible("mainMenuPanel"));
     EXPECT_EQ(d.Text("eventTitleText"), "通勤");

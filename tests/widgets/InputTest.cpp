@@ -170,11 +170,16 @@ TEST_F(Screen, ClippedChildrenAreNotHitOutsideTheirContainer)
     EXPECT_EQ(input.Tap({500, 1150}), nullptr);
 }
 
-TEST_F(Screen, NumberKeysPickTheTopmostPanelsVisibleButtons)
+TEST_F(Screen, NumberKeysPickTheTopmostPanelsButtonsThatCanBePressed)
 {
     EXPECT_EQ(input.PressKey(Key::Digit1), yes);
     EXPECT_EQ(input.PressKey(Key::Digit2), no);
     EXPECT_EQ(input.PressKey(Key::Digit3), nullptr);
+    // A disabled button takes no number: the next one moves up.
+    yes->SetInteractable(false);
+    EXPECT_EQ(input.PressKey(Key::Digit1), no);
+    EXPECT_EQ(input.PressKey(Key::Digit2), nullptr);
+    yes->SetInteractable(true);
     // A fortune card: the two choices hidden, the roll button is the first.
     yes->SetActive(false);
     no->SetActive(false);
@@ -183,7 +188,7 @@ TEST_F(Screen, NumberKeysPickTheTopmostPanelsVisibleButtons)
     // No card: the screen's own buttons.
     card->SetActive(false);
     EXPECT_EQ(input.PressKey(Key::Digit1), resign);
-    EXPECT_EQ(clicks, (std::vector<std::string>{"btnYes", "btnNo", "btnRandom", "btnResign"}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"btnYes", "btnNo", "btnNo", "btnRandom", "btnResign"}));
 }
 
 // The save slots: a card on a dimmer, each slot a panel of its own with its button. The keys

@@ -249,7 +249,7 @@ Screen ReadScreen(Canvas& canvas, const Viewport& view)
     tree.FitTo(view);
     tree.UpdateLayout();
     Widget& top = canvas.input().TopmostPanel();
-    const std::vector<Button*> keyed = WidgetInput::VisibleButtons(top);
+    const std::vector<Button*> keyed = WidgetInput::KeyedButtons(top);
     Screen screen;
     for (const auto& child : tree.root().children()) {
         std::vector<Piece> pieces;

@@ -126,6 +126,13 @@ std::vector<Button*> WidgetInput::VisibleButtons(Widget& panel)
     return out;
 }
 
+std::vector<Button*> WidgetInput::KeyedButtons(Widget& panel)
+{
+    std::vector<Button*> out = VisibleButtons(panel);
+    std::erase_if(out, [](const Button* b) { return !b->interactable(); });
+    return out;
+}
+
 Widget& WidgetInput::TopmostPanel()
 {
     std::vector<Button*> all;
@@ -164,14 +171,13 @@ Button* WidgetInput::PressKey(Key key)
 {
     _tree.UpdateLayout();
     if (key >= Key::Digit1 && key <= Key::Digit9) {
-        const auto buttons = VisibleButtons(TopmostPanel());
+        const auto buttons = KeyedButtons(TopmostPanel());
         const auto index = static_cast<std::size_t>(key) - static_cast<std::size_t>(Key::Digit1);
         if (index >= buttons.size()) return nullptr;
         return Click(buttons[index]);
     }
     if (key == Key::Tab) {
-        auto buttons = VisibleButtons(TopmostPanel());
-        std::erase_if(buttons, [](Button* b) { return !b->interactable(); });
+        const auto buttons = KeyedButtons(TopmostPanel());
         if (buttons.empty()) return nullptr;
         auto it = std::find(buttons.begin(), buttons.end(), focused());
         _focus = (it == buttons.end() || it + 1 == buttons.end()) ? buttons.front() : *(it + 1);
@@ -182,12 +188,8 @@ Button* WidgetInput::PressKey(Key key)
     if (key == Key::Enter || key == Key::Space) {
         Button* target = focused();
         if (!target) {
-            for (Button* b : VisibleButtons(TopmostPanel())) {
-                if (b->interactable()) {
-                    target = b;
-                    break;
-                }
-            }
+            const auto buttons = KeyedButtons(TopmostPanel());
+            if (!buttons.empty()) target = buttons.front();
         }
         return Click(target);
     }

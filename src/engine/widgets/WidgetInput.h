@@ -3,7 +3,7 @@
 // under the point and clicks it when it is an interactable button; a panel with something
 // on it stops the tap, or clicks the button it names as its tap button. Keys act on the
 // topmost panel, the outermost one holding the last-drawn visible button: 1 to 9 click its
-// first to ninth visible button, Tab moves the focus among its interactable buttons, Enter and
+// first to ninth button that can be pressed, Tab moves the focus among those, Enter and
 // Space click the focused one (or its first). A panel takes no taps and no keys for a moment
 // after it appears, so the second tap of a quick double tap never reaches the screen the first
 // one opened.
@@ -44,6 +44,9 @@ public:
     Widget& TopmostPanel();
     // Visible buttons of a panel in drawing order.
     static std::vector<Button*> VisibleButtons(Widget& panel);
+    // Those a player can press, the ones the number keys count: a disabled button between
+    // two others takes no number.
+    static std::vector<Button*> KeyedButtons(Widget& panel);
 
     // The focused button when it is still shown and interactable on the topmost panel.
     Button* focused();

@@ -31,17 +31,37 @@ void EventCard::OnSceneStart()
     if (eventTitleText) _titleLayout = eventTitleText->layout();
     if (eventDescScroll) _descLayout = eventDescScroll->layout();
     if (btnYes) _yesLayout = btnYes->layout();
+    if (btnYesTime) _yesTimeLayout = btnYesTime->layout();
+    if (btnYesMoney) _yesMoneyLayout = btnYesMoney->layout();
 }
 
 void EventCard::SpanLoneChoice()
 {
     if (!btnYes || !btnNo) return;
     engine::widgets::RectLayout yes = _yesLayout;
-    if (!btnNo->activeSelf()) {
+    const bool lone = !btnNo->activeSelf();
+    if (lone) {
         const engine::widgets::RectLayout& no = btnNo->layout();
         yes.size.x = no.position.x + no.size.x - yes.position.x;
     }
     btnYes->SetLayout(yes);
+    CentreLoneCost(lone);
+}
+
+// The time and the money share the cost line from its middle out; one of them alone on a
+// button of its own stands in the middle, under the label.
+void EventCard::CentreLoneCost(bool lone)
+{
+    if (!btnYesTime || !btnYesMoney) return;
+    const bool withTime = !btnYesTime->text().empty();
+    const bool withMoney = btnYesMoney->activeSelf();
+    const auto centred = [](engine::widgets::RectLayout layout) {
+        layout.pivot.x = 0.5f;
+        layout.position.x = 0.0f;
+        return layout;
+    };
+    btnYesTime->SetLayout(lone && !withMoney ? centred(_yesTimeLayout) : _yesTimeLayout);
+    btnYesMoney->SetLayout(lone && !withTime ? centred(_yesMoneyLayout) : _yesMoneyLayout);
 }
 
 void EventCard::FitToText(const std::string& text, bool withColleague)

@@ -52,8 +52,11 @@ private:
     engine::widgets::RectLayout _titleLayout;
     engine::widgets::RectLayout _descLayout;
     engine::widgets::RectLayout _yesLayout;
+    engine::widgets::RectLayout _yesTimeLayout;
+    engine::widgets::RectLayout _yesMoneyLayout;
     // A card with one choice gives it the whole row, as two choices share it.
     void SpanLoneChoice();
+    void CentreLoneCost(bool lone);
     void ShowChoiceButtons(const EventData& evt);
     static void SetMoneyText(Label* label, const ChoiceOption& opt);
     static std::string TimeCostLabel(const ChoiceOption& opt);
