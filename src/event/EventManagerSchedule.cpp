@@ -486,8 +486,9 @@ bool EventManager::CanRequest(const std::string& chainedEventId) const
 {
     if (IsSpecialRequest(chainedEventId)) return true;
     if (chainedEventId.starts_with(CATEGORY_PREFIX)) {
-        const auto pool = _table->categoryPool.find(chainedEventId.substr(CATEGORY_PREFIX.size()));
-        return pool != _table->categoryPool.end() && !pool->second.empty();
+        const auto& pools = Table().categoryPool;
+        const auto pool = pools.find(chainedEventId.substr(CATEGORY_PREFIX.size()));
+        return pool != pools.end() && !pool->second.empty();
     }
     return GetEventById(chainedEventId) != nullptr;
 }
