@@ -22,6 +22,15 @@ std::optional<std::string> ReadContentFile(const std::filesystem::path& path)
     return all.str();
 }
 
+std::optional<std::ifstream> OpenContentFile(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return in;
+}
+
 bool HasPicture(const std::filesystem::path& contentFolder, std::string_view pictures, std::string_view name)
 {
     std::error_code ec;

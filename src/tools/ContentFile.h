@@ -3,6 +3,7 @@
 // names, and a column named as a finding places it.
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ inline const std::string ENDINGS_TABLE = "tables/endings.csv";
 
 // The whole file, bytes as they are; none when it cannot be read.
 std::optional<std::string> ReadContentFile(const std::filesystem::path& path);
+
+// The file opened to be read a line at a time, as a large table is; none when it cannot be
+// read (missing, a folder, not allowed).
+std::optional<std::ifstream> OpenContentFile(const std::filesystem::path& path);
 
 // Whether a picture of that name (.svg or .png) is in the content folder's `pictures` folder.
 bool HasPicture(const std::filesystem::path& contentFolder, std::string_view pictures, std::string_view name);

@@ -1,7 +1,6 @@
 #include "tools/ContentLinter.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -60,15 +59,13 @@ public:
     std::vector<LintFinding> Run()
     {
         // Read a line at a time: a table of a million rows is not held whole.
-        std::error_code ec;
-        std::ifstream events;
-        if (std::filesystem::is_regular_file(_folder / EVENTS, ec)) events.open(_folder / EVENTS, std::ios::binary);
-        if (!events.is_open()) {
+        std::optional<std::ifstream> events = OpenContentFile(_folder / EVENTS);
+        if (!events) {
             Add(EVENTS, 0, {}, Severity::Error, "cannot read the events table");
             return std::move(_findings);
         }
         ReadEndings();
-        ReadEvents(events);
+        ReadEvents(*events);
         for (const EventRow& row : _rows) {
             CheckNext(row.line, YES_FIRST + choice::NEXT_EVENT, row.yesOption.nextEventId);
             CheckNext(row.line, NO_FIRST + choice::NEXT_EVENT, row.noOption.nextEventId);

@@ -11,13 +11,14 @@
 #include "engine/widgets/LoadReport.h"
 #include "engine/widgets/SceneFile.h"
 #include "event/EventManager.h"
+#include "event/EventTable.h"
 
 namespace tools {
 
-ScreenStage::ScreenStage(const std::filesystem::path& content)
+ScreenStage::ScreenStage(const std::filesystem::path& content, std::shared_ptr<const game::EventTable> table)
     : _random(7), _lookup(content),
       _scene(engine::Services{.random = &_random, .clock = &_clock, .prefs = &_prefs, .resources = &_lookup}),
-      _report(std::make_shared<engine::widgets::LoadReport>())
+      _report(std::make_shared<engine::widgets::LoadReport>()), _table(std::move(table))
 {}
 
 ScreenStage::~ScreenStage() = default;
@@ -38,6 +39,8 @@ std::string ScreenStage::Load(const engine::ComponentRegistry& registry)
     screen = _scene.FindObjectOfType<game::GameScreen>();
     if (!game || !events || !stats || !time || !npcs || !ach || !screen)
         return "the scene lacks a manager or the game screen";
+    // Before the frame the scheduler would read its own in.
+    if (_table) events->ReplaceTable(_table);
     Frames(1);
     return {};
 }

@@ -24,6 +24,7 @@ class WidgetTree;
 namespace game {
 class AchievementManager;
 class EventManager;
+struct EventTable;
 class GameManager;
 class GameScreen;
 class NPCManager;
@@ -43,7 +44,9 @@ public:
     // Long enough for every fade and row-by-row reveal to finish.
     static constexpr int SETTLE_FRAMES = 90;
 
-    explicit ScreenStage(const std::filesystem::path& content);
+    // `table`, when given, is the events table read already (the stages of one sweep share
+    // it); else the scene reads it as the game does.
+    explicit ScreenStage(const std::filesystem::path& content, std::shared_ptr<const game::EventTable> table = nullptr);
     ~ScreenStage();
     ScreenStage(const ScreenStage&) = delete;
     ScreenStage& operator=(const ScreenStage&) = delete;
@@ -76,6 +79,7 @@ private:
     engine::ResourceLookup _lookup;
     engine::Scene _scene;
     std::shared_ptr<engine::widgets::LoadReport> _report;
+    std::shared_ptr<const game::EventTable> _table;
 };
 
 }  // namespace tools

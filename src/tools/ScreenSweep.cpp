@@ -22,8 +22,10 @@
 #include "engine/ResourceLookup.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTree.h"
+#include "event/EventTable.h"
 #include "render/GlyphCache.h"
 #include "render/Utf8.h"
+#include "tools/ContentFile.h"
 #include "tools/LabelFit.h"
 
 namespace tools {
@@ -212,11 +214,17 @@ std::vector<LintFinding> SweepScreens(const std::filesystem::path& content, cons
     engine::ComponentRegistry registry;
     catalog(registry);
     render::GlyphCache glyphs(fonts);
-    const Extremes extremes = FindExtremes(engine::ResourceLookup(content));
+    const engine::ResourceLookup lookup(content);
+    const Extremes extremes = FindExtremes(lookup);
+    // Read once for every state's scene: a large table would be read again for each.
+    const auto events = [&]() -> std::shared_ptr<const game::EventTable> {
+        const std::optional<std::string> text = lookup.ReadText(EVENTS_TABLE);
+        return text ? game::EventTable::Read(*text) : nullptr;
+    }();
     std::vector<LintFinding> findings;
     for (const int percent : engine::PlayerSettings::TEXT_SCALES)
     for (const State& state : States(extremes)) {
-        ScreenStage stage(content);
+        ScreenStage stage(content, events);
         // The settings panel applies the stored text size as the scene starts.
         stage.prefs().SetInt(engine::PlayerSettings::TEXT_SCALE_KEY, percent);
         if (state.saved) StoreSave(stage.prefs());

@@ -84,17 +84,18 @@ private:
     template <class Visit>
     bool ForEachRow(const std::string& file, Visit visit)
     {
-        const std::optional<std::string> table = ReadContentFile(_content / file);
+        // A line at a time: a table of a million rows is not held whole.
+        std::optional<std::ifstream> table = OpenContentFile(_content / file);
         if (!table) {
             _findings.push_back(
                 {file, 0, {}, Severity::Error, "cannot read the table: it is missing, a folder or unreadable"});
             return false;
         }
-        const std::vector<std::string> header = HeaderFields(*table);
-        const auto lines = text::Split(*table, '\n');
+        std::string read;
+        const std::vector<std::string> header = HeaderFields(std::getline(*table, read) ? read : std::string());
         bool anyRow = false;
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            const std::string_view line = text::Trim(lines[i]);
+        for (std::size_t i = 1; std::getline(*table, read); ++i) {
+            const std::string_view line = text::Trim(read);
             if (line.empty()) continue;
             anyRow = true;
             // The game drops such a row unread, so nothing of it would be laid out: said here
