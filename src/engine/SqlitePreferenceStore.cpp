@@ -370,14 +370,22 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
     std::string problem;
     // The schema is checked (and made) under the write lock, so two starting processes
     // cannot both take an empty file for theirs; WAL is switched on only once the file is ours.
-    if (!Exec("PRAGMA synchronous = FULL", problem) || !Exec("BEGIN IMMEDIATE", problem)) {
+    // A file already in write-ahead-log mode takes this transaction (the schema check and the
+    // version's rewrite) without a sync: three syncs of every start, for a frame that changes
+    // nothing and that a crash drops when the log is read again. The next commit syncs it with
+    // its own. Nothing is folded into the main file meanwhile, so that file is never written
+    // from a log that was not synced. A file in rollback mode syncs as ever.
+    const bool inLog = JournalMode() == "wal";
+    if (!Exec(inLog ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL", problem) ||
+        (inLog && !Exec("PRAGMA wal_autocheckpoint = 0", problem)) || !Exec("BEGIN IMMEDIATE", problem)) {
         return failed(problem, sqlite3_extended_errcode(raw));
     }
     if (OpenResult schema = CheckSchema(); !schema.ok) {
         Close();
         return schema;
     }
-    const bool ok = Exec("COMMIT", problem) &&
+    const bool ok = Exec("COMMIT", problem) && Exec("PRAGMA synchronous = FULL", problem) &&
+                    Exec("PRAGMA wal_autocheckpoint = 1000", problem) &&  // SQLite's own threshold
                     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr) == SQLITE_OK &&
                     Exec("PRAGMA journal_mode = WAL", problem) &&
                     (_select = Prepare("SELECT value FROM prefs WHERE key = ?1", problem)) &&
@@ -391,6 +399,16 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
     OpenResult opened;
     opened.ok = true;
     return opened;
+}
+
+std::string SqlitePreferenceStore::JournalMode()
+{
+    // Read before the file is checked: a file that does not answer is taken as not in a log.
+    std::string problem;
+    const Statement s = Prepare("PRAGMA journal_mode", problem);
+    if (!s || sqlite3_step(s.get()) != SQLITE_ROW) return {};
+    const auto* mode = sqlite3_column_text(s.get(), 0);
+    return mode != nullptr ? std::string(reinterpret_cast<const char*>(mode)) : std::string();
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckSchema()

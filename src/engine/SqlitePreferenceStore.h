@@ -99,6 +99,8 @@ private:
     // Whether the last good copy reads and holds exactly the store's records.
     bool GoodCopyIsCurrent(const std::filesystem::path& copy);
     OpenResult CheckSchema();
+    // "wal", "delete", …; empty when the file does not answer.
+    std::string JournalMode();
     bool Exec(const char* sql, std::string& problem);
     Statement Prepare(const char* sql, std::string& problem);
     // Steps a bound write statement inside the open transaction (opening one if needed).
