@@ -41,7 +41,7 @@ engine::Sequence EventManager::ReadTableAfterFirstFrame()
     // The first wait ends in the first frame, the second after it has been drawn.
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
-    ReadTable();
+    if (ReadTable().allEvents.empty() && !eventCsv.empty()) OnTableUnreadable.Emit(eventCsv);
 }
 
 const EventTable& EventManager::Table() const { return _table ? *_table : ReadTable(); }

@@ -79,6 +79,9 @@ public:
     // A category pick where every card failed its condition, and the card drawn regardless:
     // the content's blind spots, counted by the simulator.
     engine::Signal<const std::string&, const EventPtr&> OnUnfilteredPick;
+    // The events table (its path under the content folder) could not be read or holds no
+    // card: nothing can be played. Raised once, in the second frame.
+    engine::Signal<const std::string&> OnTableUnreadable;
 
     void Configure(engine::ComponentSettings& settings) override;
 

@@ -98,6 +98,10 @@ void GameUI::WireAcrossPanels()
             AskBeforeOverwrite(slot, filled, std::move(overwrite));
         };
     }
+    if (_context.eventManager) {
+        _connections += _context.eventManager->OnTableUnreadable.Connect(
+            [&menu](const std::string& table) { menu.TellTableUnreadable(table); });
+    }
     if (_context.npcManager) {
         _connections += _context.npcManager->OnNpcFirstMeeting.Connect([this](const NpcDef& def) { OnNpcFirstMeeting(def); });
     }

@@ -24,6 +24,7 @@ enum class Question {
     SaveCorrupted,  // the continued character was dead; a new game runs
     Achievement,    // achievements the settlement unlocked
     StoreRecovered, // the store was rebuilt from damage: what came back
+    TableUnreadable, // the events table cannot be read: nothing can be played
     Menu,           // the main menu's start-over or continue question
     SlotOverwrite,  // a filled save slot is about to be written over
 };

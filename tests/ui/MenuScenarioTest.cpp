@@ -169,6 +169,22 @@ TEST(MenuScenario, ANewGameOverARunningSaveAsksFirstAndSkipsTheIntroduction)
     EXPECT_NE(d.SavedGame(), saved);
 }
 
+// The events table is read after the menu's first frame; one that holds no card is told over
+// the menu, which comes back once the player has read it.
+TEST(MenuScenario, AnEventsTableWithoutCardsIsToldOverTheMenu)
+{
+    DayScreenDriver d("nocards", DayScreenDriver::Start::MainMenu);
+    d.Send({{"cmd", "frames"}, {"n", 2}});
+    EXPECT_TRUE(d.Visible("continueConfirmPanel"));
+    EXPECT_FALSE(d.Visible("mainMenuPanel"));
+    EXPECT_EQ(d.Text("continueConfirmTitle"), "事件表读不出来");
+    EXPECT_NE(d.Text("continueConfirmText").find("tables/events.csv"), std::string::npos);
+    ASSERT_TRUE(d.Tap("btnConfirmContinue"));
+    EXPECT_TRUE(d.Visible("mainMenuPanel"));
+    d.Send({{"cmd", "frames"}, {"n", 60}});
+    EXPECT_FALSE(d.Visible("continueConfirmPanel"));  // told once
+}
+
 // The store file is garbled after the game closed: the menu says
 // what came back, the saved day continues, and the next launch says nothing more.
 TEST(MenuScenario, ADamagedStoreIsRebuiltAndTheMenuSaysWhatCameBack)

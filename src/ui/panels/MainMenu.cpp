@@ -28,6 +28,9 @@ constexpr const char* CONTINUE_LABEL = "继续游戏";
 constexpr const char* CANCEL_LABEL = "取消";
 constexpr const char* RECOVERED_TITLE = "存档抢救回来了";
 constexpr const char* RECOVERED_OK = "知道了";
+constexpr const char* TABLE_TITLE = "事件表读不出来";
+constexpr const char* TABLE_TEXT = "游戏的事件表（{}）找不到，或者里面一张能用的卡都没有。没有它，上班第一天连闹钟都不会响。"
+                                   "请重新安装游戏；用 --content 启动的，检查那个文件夹。";
 
 // What a stored key is to the player; empty for the store's own bookkeeping.
 std::string RecordName(std::string_view key)
@@ -89,6 +92,18 @@ void MainMenu::TellStoreRecovered(const engine::StoreRecovery& recovery)
                              StoreRecoveredText(recovery, ctx().scene().services().clock,
                                                 saves ? saves->Load() : std::nullopt),
                              RECOVERED_OK, [this] {
+                                 SetShown(true);
+                                 Refresh();
+                             }));
+}
+
+void MainMenu::TellTableUnreadable(const std::string& table)
+{
+    const bool menuShown = mainMenuPanel && mainMenuPanel->activeSelf();
+    if (menuShown) SetShown(false);
+    ctx().prompts.Ask(Prompt(Question::TableUnreadable, TABLE_TITLE, fmt::format(TABLE_TEXT, table), RECOVERED_OK,
+                             [this, menuShown] {
+                                 if (!menuShown) return;
                                  SetShown(true);
                                  Refresh();
                              }));

@@ -35,6 +35,9 @@ public:
     static std::string StoreRecoveredText(const engine::StoreRecovery& recovery, engine::WallClock* clock,
                                           const std::optional<SaveData>& save);
 
+    // The events table cannot be read: said over the menu (or whatever is shown), once.
+    void TellTableUnreadable(const std::string& table);
+
 private:
     void TellStoreRecovered(const engine::StoreRecovery& recovery);
     void Ask(const std::string& message, bool isNewGame);
