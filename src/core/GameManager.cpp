@@ -101,7 +101,7 @@ void GameManager::ContinueGame()
     }
 
     if (data->saveState == 1) {
-        if (gameUI) gameUI->ShowDaySummary(timeManager->CurrentDay(), *statManager);
+        if (gameUI) gameUI->ShowDaySummary(DayEnding(), *statManager);
         _currentState = GameState::DayTransition;
     } else if (data->currentEventId.empty() && !data->resumeRequest.empty()) {
         eventManager->ResumeWithRequest(data->resumeRequest);
@@ -195,7 +195,7 @@ void GameManager::OnDayComplete()
     // The settlement applies its own performance change.
     if (!_settlementDoneToday) EvaluateDayPerformance();
     _settlementDoneToday = false;
-    if (gameUI) gameUI->ShowDaySummary(timeManager->CurrentDay(), *statManager);
+    if (gameUI) gameUI->ShowDaySummary(DayEnding(), *statManager);
 }
 
 void GameManager::OnOffWorkConfirmed()
@@ -204,8 +204,11 @@ void GameManager::OnOffWorkConfirmed()
     _currentState = GameState::DayTransition;
     DoSave();
     KeepDayEndCopy();
-    if (gameUI) gameUI->ShowDaySummary(timeManager->CurrentDay(), *statManager);
+    if (gameUI) gameUI->ShowDaySummary(DayEnding(), *statManager);
 }
+
+// The summary names the day the player lived, also when its night ran past midnight.
+int GameManager::DayEnding() const { return timeManager->DayBeingLived(DAY_START_HOUR, DAY_START_MINUTE); }
 
 // A damaged store is restored to the last day's end at worst.
 void GameManager::KeepDayEndCopy()
@@ -239,9 +242,9 @@ void GameManager::StartNextDay()
     if (gameUI && _currentState != GameState::GameOver) gameUI->ShowCalendar(false);
 }
 
-// The first morning on or after the 2nd of a month not yet paid, so that a night spent awake
-// past midnight into the 2nd moves the review to the 3rd instead of skipping the month. A 2nd
-// on the run's first day or before it is none of the run's pay days, as day 1 reviews nothing.
+// The first morning on or after the 2nd of a month not yet paid, so that no month is skipped
+// whatever day a save or a long night woke on. A 2nd on the run's first day or before it is
+// none of the run's pay days, as day 1 reviews nothing.
 bool GameManager::IsPayDayDue() const
 {
     const int dayOfMonth = timeManager->GetDayOfMonth();

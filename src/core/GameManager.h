@@ -104,6 +104,7 @@ protected:
 private:
     void DoSave();
     void KeepDayEndCopy();
+    int DayEnding() const;
     void OnEventReady(const EventPtr& evt);
     void OnDayComplete();
     void OnStatCritical(const std::string& statName);

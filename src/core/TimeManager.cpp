@@ -68,11 +68,17 @@ void TimeManager::AdvanceTime(int minutes)
 
 void TimeManager::AdvanceToNextDay(int startHour, int startMinute)
 {
-    _currentMinute = startMinute;
-    _currentDay = engine::ClampToInt(std::int64_t{_currentDay} + 1);
+    _currentDay = engine::ClampToInt(std::int64_t{DayBeingLived(startHour, startMinute)} + 1);
     _currentHour = startHour;
+    _currentMinute = startMinute;
     DrawWeather();
     OnNewDay.Emit(_currentDay);
+}
+
+int TimeManager::DayBeingLived(int startHour, int startMinute) const
+{
+    const bool beforeMorning = _currentHour * 60 + _currentMinute < startHour * 60 + startMinute;
+    return beforeMorning && _currentDay > 1 ? _currentDay - 1 : _currentDay;
 }
 
 std::string TimeManager::GetDateString() const { return CalendarManager::DateString(CalendarDate()); }

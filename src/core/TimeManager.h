@@ -39,7 +39,12 @@ public:
     // No range check and no notification; an empty weather keeps the current one.
     void SetTime(int day, int hour, int minute, const std::string& weather);
     void AdvanceTime(int minutes);
+    // The next morning at `startHour`:`startMinute`: the day after the one being lived, so a
+    // night that ran past midnight wakes on the date it reached rather than skipping it.
     void AdvanceToNextDay(int startHour, int startMinute);
+    // The day being lived: a night run past midnight still belongs to the day whose morning
+    // it follows, until the next morning at `startHour`:`startMinute`.
+    int DayBeingLived(int startHour, int startMinute) const;
 
     std::string GetDateString() const;
     std::string GetWeekday() const;

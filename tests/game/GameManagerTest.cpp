@@ -150,6 +150,38 @@ INSTANTIATE_TEST_SUITE_P(GameManager, DayEvaluation,
                                            DayEvaluationCase{"Nothing", 0, -10}),
                          CaseName{});
 
+struct NightCase {
+    std::string name;
+    int minutesAfterTen;  // from 22:00 of day 4 to the day's end
+    bool continued;       // quit at the summary and continued
+};
+
+class NightEnd : public ::testing::TestWithParam<NightCase> {};
+
+// However late the night runs, its summary names the day lived and the morning is the next
+// date, never the one after it.
+TEST_P(NightEnd, TheSummaryNamesTheDayLivedAndTheMorningIsTheNextDate)
+{
+    CoreScene world;
+    world.game->StartNewGame();
+    world.time->SetTime(4, 22, 0, "");
+    world.time->AdvanceTime(GetParam().minutesAfterTen);
+    world.events->TriggerDayComplete();
+    if (GetParam().continued) {
+        world.Reopen();
+        world.game->ContinueGame();
+    }
+    EXPECT_EQ(world.screen->calls.back(), "ShowDaySummary 4");
+    world.game->StartNextDay();
+    EXPECT_EQ(world.Clock(), "day 5 08:00");
+}
+
+INSTANTIATE_TEST_SUITE_P(GameManager, NightEnd,
+                         ::testing::Values(NightCase{"BeforeMidnight", 60, false}, NightCase{"PastMidnight", 150, false},
+                                           NightCase{"PastMidnightContinued", 150, true},
+                                           NightCase{"AllNight", 9 * 60 + 59, false}),
+                         CaseName{});
+
 TEST(GameManager, DayEndAfterTheSettlementSkipsTheEvaluationOnce)
 {
     CoreScene world;

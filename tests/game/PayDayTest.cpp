@@ -217,9 +217,9 @@ TEST(PayDay, FiringIsLogged)
     EXPECT_TRUE(log.Contains("[Salary] 12 Excellent → Promotion!"));
 }
 
-// The clock run past midnight into the 2nd: the next morning is the 3rd, and the month is
+// The clock run past midnight into the 2nd: the next morning is the 2nd's, and the month is
 // reviewed and paid then, once; the following month pays on its 2nd as usual.
-TEST(PayDay, MonthWhoseSecondWasSpentAwakeIsReviewedOnTheThird)
+TEST(PayDay, ANightAwakeIntoTheSecondWakesOnThePayDay)
 {
     CoreScene world;
     PrepareReview(world, {.performance = 120});
@@ -228,12 +228,12 @@ TEST(PayDay, MonthWhoseSecondWasSpentAwakeIsReviewedOnTheThird)
     const int money = world.stats->Money();
 
     world.game->StartNextDay();
-    EXPECT_EQ(world.time->CurrentDay(), 32);
+    EXPECT_EQ(world.time->CurrentDay(), 31);
     EXPECT_EQ(world.Shown(), "salary_result");
     EXPECT_EQ(world.stats->Money(), money + 8000 - game::FIRST_RENT);
     EXPECT_EQ(world.game->LastSalaryMonth(), 9);
 
-    world.time->SetTime(32, 22, 0, "");
+    world.time->SetTime(31, 22, 0, "");
     world.game->StartNextDay();
     EXPECT_EQ(world.Shown(), "wd_h_alarm800");
 

@@ -109,15 +109,26 @@ TEST_F(TimeManagerTest, NonPositiveAdvanceChangesAndRaisesNothing)
     EXPECT_THAT(timeChanged, IsEmpty());
 }
 
-TEST_F(TimeManagerTest, NextDayCountsOnFromADayReachedPastMidnight)
+// A night run past midnight into day 6 is still day 5's, and its morning is day 6's: no day
+// goes by unlived. From the morning hour on, the day is the clock's own.
+TEST_F(TimeManagerTest, TheMorningAfterANightPastMidnightIsTheDateItReached)
 {
     Listen();
     clock().SetTime(5, 23, 50, "");
+    EXPECT_EQ(clock().DayBeingLived(8, 0), 5);
     clock().AdvanceTime(30);
+    EXPECT_EQ(clock().CurrentDay(), 6);
+    EXPECT_EQ(clock().DayBeingLived(8, 0), 5);
+    clock().AdvanceTime(7 * 60 + 39);
+    EXPECT_EQ(clock().GetTimeStr(), "07:59");
+    EXPECT_EQ(clock().DayBeingLived(8, 0), 5);
+    clock().AdvanceToNextDay(8, 0);
+    EXPECT_EQ(clock().CurrentDay(), 6);
+    EXPECT_EQ(clock().GetTimeStr(), "08:00");
+    EXPECT_EQ(clock().DayBeingLived(8, 0), 6);
     clock().AdvanceToNextDay(8, 0);
     EXPECT_EQ(clock().CurrentDay(), 7);
-    EXPECT_EQ(clock().GetTimeStr(), "08:00");
-    EXPECT_THAT(newDay, ElementsAre(7));
+    EXPECT_THAT(newDay, ElementsAre(6, 7));
 }
 
 TEST_F(TimeManagerTest, DayAtTheIntLimitDoesNotWrap)
