@@ -30,7 +30,9 @@ using engine::widgets::Viewport;
 
 constexpr const char* TITLE = "新人策划生存记";
 constexpr Uint32 FRAME_MS = 16;
+#ifndef __EMSCRIPTEN__
 constexpr const char* PICTURE_CACHE_FOLDER = "cache/pictures";
+#endif
 
 struct Window {
     SDL_Window* window = nullptr;

@@ -27,7 +27,7 @@ bool InRows(const std::vector<DebugStatPanel::StatRow>& rows, std::string_view k
 
 // F5 is the window's: it reads the tables again while this panel is open.
 constexpr const char* TITLE = "数值调试面板 (F1 关闭 · F5 重读表格)";
-constexpr const char* REFRESH = "🔄 刷新界面";
+constexpr const char* REFRESH = "刷新界面";
 constexpr const char* TIME = "时间控制";
 constexpr const char* NO_CLOCK = "TimeManager not found";
 constexpr const char* HOUR = "时";
