@@ -108,7 +108,7 @@ public:
         stats->ForceSet(game::stat::POWER, std::max(stats->Power(), 60));
         stats->ForceSet(game::stat::SPIRIT, std::max(stats->Spirit(), 60));
         stats->ForceSet(game::stat::HEALTH, std::max(stats->Health(), 60));
-        stats->ForceSet(game::stat::MONEY, std::max(stats->Money(), 3000));
+        stats->ForceSet(game::stat::MONEY, std::max(stats->Money(), 8000));  // a pay day with bills and a poor review
     }
 
     // A failing work day would end the run, which is the balance's business too.
