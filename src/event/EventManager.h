@@ -194,6 +194,7 @@ private:
     // longest ago.
     void PassOverRecent(std::vector<const EventPtr*>& eligible) const;
     EventPtr CheckMissedTimed();
+    bool DispatchMissedTimed();
     EventPtr FindTimedEvent() const;
     std::string GetDefaultChain() const;
     // Whether a saved request still leads somewhere: a special id, a filled category, a row.

@@ -135,6 +135,10 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
 
     std::string chained = chainedEventId;
     const std::string site = CurrentSite();
+    // A timed card that fell due during a long card comes before a waiting milestone, whose
+    // restored chain skips the check: the lead's afternoon nudge is not lost behind it.
+    const bool workAfterHours = chained.starts_with(WORK_REFERENCE) && CurrentHour() >= EVENING_HOUR;
+    if (!_restoringChain && !workAfterHours && !_pendingAffinityEventIds.empty() && DispatchMissedTimed()) return;
     if (DispatchPendingAffinity(chained, site)) return;
 
     if (chained.starts_with(WORK_REFERENCE) && CurrentHour() >= EVENING_HOUR) {
@@ -149,14 +153,7 @@ void EventManager::RequestNextEvent(const std::string& chainedEventId)
 
     if (_restoringChain) {
         _restoringChain = false;
-    } else if (EventPtr missed = CheckMissedTimed()) {
-        if (missed->triggerHour <= LATEST_PLAIN_MISSED_HOUR && missed->eventId.find("sleep") == std::string::npos) {
-            Dispatch(missed);
-        } else {
-            // Held behind a prompt that only confirms: a continue shows the event itself.
-            _heldRequest = missed->eventId;
-            if (gameUI) gameUI->ShowSleepCheckPrompt([this, missed] { Dispatch(missed); });
-        }
+    } else if (DispatchMissedTimed()) {
         return;
     }
 
@@ -360,6 +357,20 @@ void EventManager::PassOverRecent(std::vector<const EventPtr*>& eligible) const
         shownOn(*std::min_element(eligible.begin(), eligible.end(),
                                   [&](const EventPtr* a, const EventPtr* b) { return shownOn(a) < shownOn(b); }));
     std::erase_if(eligible, [&](const EventPtr* evt) { return shownOn(evt) != oldest; });
+}
+
+bool EventManager::DispatchMissedTimed()
+{
+    const EventPtr missed = CheckMissedTimed();
+    if (!missed) return false;
+    if (missed->triggerHour <= LATEST_PLAIN_MISSED_HOUR && missed->eventId.find("sleep") == std::string::npos) {
+        Dispatch(missed);
+    } else {
+        // Held behind a prompt that only confirms: a continue shows the event itself.
+        _heldRequest = missed->eventId;
+        if (gameUI) gameUI->ShowSleepCheckPrompt([this, missed] { Dispatch(missed); });
+    }
+    return true;
 }
 
 EventPtr EventManager::CheckMissedTimed()

@@ -452,6 +452,22 @@ TEST(EventScheduler, AffinityEventWaitsForItsSiteAtEveryRequest)
     EXPECT_EQ(world.Shown(), "commute");
 }
 
+// A timed card that fell due during a long card is not lost behind a milestone waiting for
+// the next request: the milestone's restored chain skips the check for missed cards.
+TEST(EventScheduler, MissedTimedEventComesBeforeAWaitingMilestone)
+{
+    CoreScene world("milestone_timed.csv");
+    Playing(world, 16, 15, "在公司");
+    world.events->RequestNextEvent("work_task_a");
+    world.time->AdvanceTime(90);               // 17:45, past the 16:45 card
+    world.npcs->ModifyAffinity("npc102", 15);  // 10 -> 25 crosses 20
+
+    world.events->RequestNextEvent("work_task_a");
+    EXPECT_EQ(world.Shown(), "t_1645");
+    world.Choose();
+    EXPECT_EQ(world.Shown(), "affinity_102_20");
+}
+
 // The introduction holds the event back only for a character of the cast, and only while
 // something (the NPC panel) listens for first meetings.
 TEST(EventScheduler, FirstMeetingHoldsTheEventUntilTheIntroductionCloses)
