@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "render/PngFile.h"
 
 namespace render {
 namespace {
@@ -69,24 +70,11 @@ SDL_Surface* RasterCache::Load(std::string_view name, std::string_view svg, int 
 void RasterCache::Store(std::string_view name, std::string_view svg, SDL_Surface* picture)
 {
     if (_storeFailed || !picture) return;
-    const std::filesystem::path file = FileFor(name, svg, picture->w, picture->h);
-    // Written aside and renamed, so a start killed halfway leaves no half file under the name.
-    std::filesystem::path part = file;
-    part += ".part";
-    std::error_code ec;
-    std::filesystem::create_directories(_folder, ec);
-    std::string why;
-    if (IMG_SavePNG(picture, part.c_str()) != 0) {
-        why = IMG_GetError();
-    } else {
-        std::filesystem::rename(part, file, ec);
-        if (ec) why = ec.message();
-    }
+    const std::string why = SavePngAside(picture, FileFor(name, svg, picture->w, picture->h));
     if (why.empty()) {
         Prune();
         return;
     }
-    std::filesystem::remove(part, ec);
     _storeFailed = true;
     engine::Log::Info("Pictures: cannot keep rasterised pictures in {} ({}); they are rasterised at each start",
                       _folder.string(), why);

@@ -2,14 +2,12 @@
 // holds no binary art. Usage: rd-gallery-art OUTPUT.png
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include <unistd.h>
+#include "render/PngFile.h"
 
 namespace {
 
@@ -62,17 +60,10 @@ int main(int argc, char** argv)
             pixels[y * (s->pitch / 4) + x] = p;
         }
     }
-    // Written aside and renamed: builds in other folders may draw the same file meanwhile.
-    const std::filesystem::path target = argv[1];
-    const std::filesystem::path partial = target.string() + "." + std::to_string(getpid()) + ".part";
-    std::error_code ec;
-    std::filesystem::create_directories(target.parent_path(), ec);
-    const int rc = IMG_SavePNG(s, partial.c_str());
+    const std::string why = render::SavePngAside(s, argv[1]);
     SDL_FreeSurface(s);
-    if (rc == 0) std::filesystem::rename(partial, target, ec);
-    if (rc != 0 || ec) {
-        std::fprintf(stderr, "rd-gallery-art: cannot write %s: %s\n", argv[1], rc != 0 ? IMG_GetError() : ec.message().c_str());
-        std::filesystem::remove(partial, ec);
+    if (!why.empty()) {
+        std::fprintf(stderr, "rd-gallery-art: cannot write %s: %s\n", argv[1], why.c_str());
         return 1;
     }
     return 0;
